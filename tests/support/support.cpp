@@ -1,0 +1,1 @@
+// Shared headless test fixture lands here.
