@@ -1,0 +1,121 @@
+// The flag table and its parser. Unknown flags and bad values are errors, never guesses.
+#include "app/options.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+namespace App {
+namespace {
+
+struct Flag {
+    std::string_view name;
+    std::string_view valueName;  // empty: the flag takes no value
+    std::string_view help;
+    // Stores the value; returns an empty string or the reason the value is refused.
+    std::function<std::string(Options&, std::string_view)> apply;
+};
+
+std::optional<long> ParseCount(std::string_view text) {
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParsePositiveSeconds(std::string_view text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value <= 0 || value > 1)
+        return std::nullopt;
+    return value;
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--help", "", "show this help and exit",
+         [](Options& o, std::string_view) { return o.help = true, std::string(); }},
+        {"--version", "", "print the version and exit",
+         [](Options& o, std::string_view) { return o.version = true, std::string(); }},
+        {"--headless", "", "run without a window (fixed clock, scripted input)",
+         [](Options& o, std::string_view) { return o.headless = true, std::string(); }},
+        {"--dev", "", "development mode: cheat registry, debug drawing, development keys",
+         [](Options& o, std::string_view) { return o.dev = true, std::string(); }},
+        {"--frames", "N", "stop after N frames",
+         [](Options& o, std::string_view v) {
+             auto n = ParseCount(v);
+             if (!n) return std::string("expects a whole number of frames, 0 or more");
+             o.frames = *n;
+             return std::string();
+         }},
+        {"--dt", "SECONDS", "frame delta of headless runs (default 1/60)",
+         [](Options& o, std::string_view v) {
+             auto dt = ParsePositiveSeconds(v);
+             if (!dt) return std::string("expects seconds above 0 and at most 1");
+             o.dt = *dt;
+             return std::string();
+         }},
+        {"--data-dir", "DIR", "folder for the save file and other persistent data",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) return std::string("expects a folder");
+             o.dataDir = std::string(v);
+             return std::string();
+         }},
+    };
+    return flags;
+}
+
+const Flag* FindFlag(std::string_view name) {
+    for (const Flag& flag : Flags())
+        if (flag.name == name) return &flag;
+    return nullptr;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string_view>& args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view inlineValue;
+        bool hasInlineValue = false;
+        if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        const Flag* flag = FindFlag(arg);
+        if (!flag) return {std::nullopt, fmt::format("unknown option '{}' (see --help)", arg)};
+
+        std::string_view value;
+        if (!flag->valueName.empty()) {
+            if (hasInlineValue) {
+                value = inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return {std::nullopt, fmt::format("{} needs a value {}", arg, flag->valueName)};
+            }
+        } else if (hasInlineValue) {
+            return {std::nullopt, fmt::format("{} takes no value", arg)};
+        }
+        if (std::string problem = flag->apply(options, value); !problem.empty())
+            return {std::nullopt, fmt::format("{} '{}': {}", arg, value, problem)};
+    }
+    return {options, {}};
+}
+
+std::string UsageText() {
+    std::string text = "usage: traffic [options]\n\noptions:\n";
+    for (const Flag& flag : Flags()) {
+        std::string left = std::string(flag.name);
+        if (!flag.valueName.empty()) left += " " + std::string(flag.valueName);
+        text += fmt::format("  {:<20} {}\n", left, flag.help);
+    }
+    return text;
+}
+
+}  // namespace App

@@ -1,0 +1,31 @@
+// Command-line options of the traffic executable: one table of flags, parsed without exceptions.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace App {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool dev = false;
+    std::optional<long> frames;  // stop after this many frames
+    double dt = 1.0 / 60.0;      // fixed frame delta of headless runs, seconds
+    std::optional<std::string> dataDir;
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // set on success
+    std::string error;               // one line naming the flag and the problem
+};
+
+ParseResult ParseOptions(const std::vector<std::string_view>& args);
+
+// The --help text, listing every flag of the table.
+std::string UsageText();
+
+}  // namespace App

@@ -1,0 +1,50 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+using App::ParseOptions;
+
+TEST(Options, ParsesEveryFlagInBothSpellings) {
+    auto r = ParseOptions(
+        {"--headless", "--frames", "120", "--dt=0.05", "--data-dir", "/tmp/x", "--dev"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_TRUE(r.options->dev);
+    EXPECT_EQ(r.options->frames, 120);
+    EXPECT_DOUBLE_EQ(r.options->dt, 0.05);
+    EXPECT_EQ(r.options->dataDir, "/tmp/x");
+}
+
+TEST(Options, DefaultsWithoutFlags) {
+    auto r = ParseOptions({});
+    ASSERT_TRUE(r.options);
+    EXPECT_FALSE(r.options->headless);
+    EXPECT_FALSE(r.options->frames);
+    EXPECT_DOUBLE_EQ(r.options->dt, 1.0 / 60.0);
+}
+
+TEST(Options, RefusesBadInputWithAMessageNamingTheFlag) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "unknown option '--fast'"}, {{"--frames"}, "--frames needs a value N"},
+        {{"--frames", "ten"}, "--frames 'ten'"}, {{"--frames", "-3"}, "--frames '-3'"},
+        {{"--frames", "12x"}, "--frames '12x'"}, {{"--dt", "0"}, "--dt '0'"},
+        {{"--dt", "nan"}, "--dt 'nan'"},         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--data-dir="}, "--data-dir ''"},
+    };
+    for (const Case& c : cases) {
+        auto r = ParseOptions(c.args);
+        EXPECT_FALSE(r.options) << c.expected;
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
+    }
+}
+
+TEST(Options, UsageListsEveryFlag) {
+    std::string usage = App::UsageText();
+    for (auto flag :
+         {"--help", "--version", "--headless", "--frames", "--dt", "--data-dir", "--dev"})
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
