@@ -1,0 +1,19 @@
+// A half-line from an origin along a unit direction: camera picks and plane hits.
+#pragma once
+
+#include "platform/math/vector3.h"
+
+namespace Platform {
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+
+    Ray() = default;
+    Ray(Vector3 origin_, Vector3 direction_)
+        : origin(origin_), direction(direction_.normalized()) {}
+
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace Platform
