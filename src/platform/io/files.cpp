@@ -1,0 +1,151 @@
+// POSIX file access: the same calls serve the desktop and the browser's virtual file system.
+#include "platform/io/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace Platform::Files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void SetError(std::string* error, std::string_view what, const fs::path& path, int err) {
+    if (!error) return;
+    try {
+        *error = std::string(what) + " '" + path.string() + "': " + std::strerror(err);
+    } catch (...) {
+    }
+}
+
+// Retries interrupted and partial writes.
+bool WriteAll(int fd, std::string_view text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; best effort, some file systems refuse directory syncs.
+void SyncDirectory(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadAllText(const fs::path& path) {
+    try {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return std::nullopt;
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        std::string text;
+        text.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[16384];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(fd);
+        return text;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool WriteAllTextAtomic(const fs::path& path, std::string_view text, std::string* error) {
+    try {
+        if (path.filename().empty()) {
+            SetError(error, "Cannot write to", path, EISDIR);
+            return false;
+        }
+        fs::path temp = path;
+        temp += ".tmp-" + std::to_string(::getpid());
+
+        // A crashed earlier write may have left this name behind, possibly read-only.
+        ::unlink(temp.c_str());
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            SetError(error, "Cannot create temporary file", temp, errno);
+            return false;
+        }
+        auto fail = [&](std::string_view what, const fs::path& subject, int err) {
+            if (fd >= 0) ::close(fd);
+            ::unlink(temp.c_str());
+            SetError(error, what, subject, err);
+            return false;
+        };
+        if (!WriteAll(fd, text)) return fail("Cannot write", temp, errno);
+        // EINVAL: the file system has nothing to sync to (the browser's in-memory one).
+        if (::fsync(fd) != 0 && errno != EINVAL) {
+            return fail("Cannot flush", temp, errno);
+        }
+        int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0) return fail("Cannot close", temp, errno);
+        if (::rename(temp.c_str(), path.c_str()) != 0) return fail("Cannot replace", path, errno);
+        SyncDirectory(path.parent_path());
+        return true;
+    } catch (...) {
+        if (error) *error = "Cannot write '" + path.string() + "': out of memory";
+        return false;
+    }
+}
+
+bool CreateDirectories(const fs::path& path, std::string* error) {
+    try {
+        std::error_code ec;
+        fs::create_directories(path, ec);
+        std::error_code probe;
+        if (fs::is_directory(path, probe)) return true;
+        if (error) {
+            std::string reason = ec ? ec.message() : std::string("a file is in the way");
+            *error = "Cannot create folder '" + path.string() + "': " + reason;
+        }
+    } catch (...) {
+        if (error) error->clear();
+    }
+    return false;
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool IsDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool Remove(const fs::path& path) {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+}  // namespace Platform::Files

@@ -1,0 +1,29 @@
+// Whole-file text reading and crash-safe writing. Nothing here throws; failures come back as
+// empty results or false with a readable reason.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform::Files {
+
+// The whole file, or nullopt when it is missing, a directory or unreadable.
+std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+
+// Writes "<name>.tmp-<pid>" beside the target, syncs it to disk and renames it over the target,
+// so a reader sees the old content or the new one, never a mix. The folder must exist. On
+// failure the temporary file is removed and the target is left as it was.
+bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
+                        std::string* error = nullptr);
+
+// Creates the folder and its parents; true when it exists afterwards.
+bool CreateDirectories(const std::filesystem::path& path, std::string* error = nullptr);
+
+bool Exists(const std::filesystem::path& path);
+bool IsDirectory(const std::filesystem::path& path);
+// Removes a file or an empty folder; true when something was removed.
+bool Remove(const std::filesystem::path& path);
+
+}  // namespace Platform::Files
