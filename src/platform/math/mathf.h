@@ -71,11 +71,18 @@ inline float Floor(float f) {
 inline float Ceil(float f) {
     return std::ceil(f);
 }
+// A whole float to int without undefined behaviour: out-of-range values saturate, NaN gives the
+// smallest int.
+inline int ToIntSaturated(float whole) {
+    if (!(whole >= -2147483648.0f)) return std::numeric_limits<int>::min();
+    if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+    return static_cast<int>(whole);
+}
 inline int FloorToInt(float f) {
-    return static_cast<int>(std::floor(f));
+    return ToIntSaturated(std::floor(f));
 }
 inline int CeilToInt(float f) {
-    return static_cast<int>(std::ceil(f));
+    return ToIntSaturated(std::ceil(f));
 }
 
 // Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever the FPU mode is:
@@ -88,7 +95,7 @@ inline float Round(float f) {
     return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
 }
 inline int RoundToInt(float f) {
-    return static_cast<int>(Round(f));
+    return ToIntSaturated(Round(f));
 }
 
 // 1 for zero and positive values.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Mathf = Platform::Mathf;
 
 TEST(Mathf, RoundsHalvesToEven) {
@@ -51,4 +53,7 @@ TEST(Mathf, WrapsAndSteps) {
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
     EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
     EXPECT_EQ(Mathf::Clamp(5, 0, 3), 3);
+    EXPECT_EQ(Mathf::RoundToInt(3e9f), 2147483647);
+    EXPECT_EQ(Mathf::FloorToInt(-3e9f), -2147483647 - 1);
+    EXPECT_EQ(Mathf::CeilToInt(std::nanf("")), -2147483647 - 1);
 }
