@@ -2,8 +2,6 @@
 #include "korvan/grid/grid_description.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/log/assert.h"
 #include "platform/math/mathf.h"
@@ -21,20 +19,6 @@ constexpr std::array<Vector2Int, 4> kNeighbors{Vector2Int{-1, 0}, Vector2Int{0, 
 constexpr std::array<Vector2Int, 8> kNeighborsAll{
     Vector2Int{-1, 0}, Vector2Int{-1, 1}, Vector2Int{0, 1},  Vector2Int{1, 1},
     Vector2Int{1, 0},  Vector2Int{1, -1}, Vector2Int{0, -1}, Vector2Int{-1, -1}};
-
-// Halves to even, then into an int. Far-off or non-finite positions (a zero cell size) give
-// the nearest int or the lowest one: off the board either way, never undefined.
-int RoundToCell(float q) {
-    double rounded = static_cast<double>(Platform::Mathf::Round(q));
-    if (std::isnan(rounded)) return std::numeric_limits<int>::min();
-    if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(rounded);
-}
 
 }  // namespace
 
@@ -72,7 +56,8 @@ Vector2Int GridDescription::LocalPosToGridPos(Vector2 local) const {
     Vector2 bottomLeft = BottomLeftGridCenter();
     float qx = (local.x - bottomLeft.x) / cellSize.x;
     float qy = (local.y - bottomLeft.y) / cellSize.y;
-    return {RoundToCell(qx), RoundToCell(qy)};
+    // Far-off or non-finite quotients (a zero cell size) saturate: off the board, never undefined.
+    return {Platform::Mathf::RoundToInt(qx), Platform::Mathf::RoundToInt(qy)};
 }
 
 Vector2Int GridDescription::IdxToGridX(int idx) const {
