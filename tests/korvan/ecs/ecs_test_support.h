@@ -1,0 +1,52 @@
+// Component types for the core's tests and a fixture that registers them in a fresh registry.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "korvan/ecs/component_id_manager.h"
+#include "korvan/ecs/tag.h"
+#include "platform/log/log.h"
+
+namespace Korvan::Ecs::Testing {
+
+struct A {
+    int value = 0;
+};
+struct B {
+    int value = 0;
+};
+struct C {
+    int value = 0;
+};
+struct D {
+    int value = 0;
+};
+// With Reset and Assign hooks when a test installs them.
+struct Hooked {
+    int value = 0;
+};
+
+// Registry reset, the core's own types, then A, B, C, D, Hooked: ids TagComp 1, A 2, ... .
+inline void RegisterTestComponents() {
+    ComponentIdManager::Reset();
+    Tag::Reset();
+    ComponentIdManager::Register<TagComp>();
+    ComponentIdManager::Register<A>();
+    ComponentIdManager::Register<B>();
+    ComponentIdManager::Register<C>();
+    ComponentIdManager::Register<D>();
+    ComponentIdManager::Register<Hooked>();
+    Platform::Log::Capture quiet;
+    ComponentIdManager::Init();
+}
+
+class EcsTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterTestComponents(); }
+    void TearDown() override {
+        ComponentPool<Hooked>::Reset = nullptr;
+        ComponentPool<Hooked>::Assign = nullptr;
+    }
+};
+
+}  // namespace Korvan::Ecs::Testing
