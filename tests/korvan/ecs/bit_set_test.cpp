@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "ecs_test_support.h"
+#include "korvan/ecs/bit_set.h"
+#include "korvan/ecs/component_id_manager.h"
+#include "korvan/ecs/component_mask.h"
+#include "korvan/ecs/tag.h"
+#include "korvan/ecs/type_manager.h"
+#include "platform/log/log.h"
 
 namespace Korvan::Ecs {
 namespace {

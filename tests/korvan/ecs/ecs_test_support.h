@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "korvan/ecs/bit_set.h"
 #include "korvan/ecs/component_id_manager.h"
+#include "korvan/ecs/component_mask.h"
 #include "korvan/ecs/tag.h"
 #include "platform/log/log.h"
 

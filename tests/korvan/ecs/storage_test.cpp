@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "ecs_test_support.h"
+#include "korvan/ecs/component_pool.h"
+#include "korvan/ecs/ecs_chunk_array.h"
+#include "korvan/ecs/ecs_dynamic_array.h"
 
 namespace Korvan::Ecs {
 namespace {
