@@ -6,8 +6,14 @@ namespace {
 bool g_development = false;
 }
 
-bool Application::IsDevelopment() { return g_development; }
-void Application::SetDevelopment(bool on) { g_development = on; }
-std::string Application::Version() { return TRAFFIC_VERSION; }
+bool Application::IsDevelopment() {
+    return g_development;
+}
+void Application::SetDevelopment(bool on) {
+    g_development = on;
+}
+std::string Application::Version() {
+    return TRAFFIC_VERSION;
+}
 
 }  // namespace Platform

@@ -1,0 +1,44 @@
+// Object identity and the two ways to destroy one.
+#include "platform/object/object.h"
+
+#include "platform/object/object_registry.h"
+
+namespace Platform {
+namespace {
+
+int& nextInstanceId() {
+    static int next = 1;
+    return next;
+}
+
+}  // namespace
+
+Object::Object(std::string name)
+    : link_(std::make_shared<Detail::ObjectLink>(Detail::ObjectLink{this})),
+      name_(std::move(name)),
+      instanceId_(nextInstanceId()++) {}
+
+Object::~Object() {
+    link_->object = nullptr;
+}
+
+void Object::SetState(State state) {
+    state_ = state;
+    if (state == State::Dead) link_->object = nullptr;
+}
+
+void Object::Destroy(Object* object) {
+    if (!object || !object->alive() || object->destroyPending_) return;
+    ObjectRegistry::QueueDestroy(*object);
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (!object || !object->alive()) return;
+    object->DestroyNow();
+}
+
+void Detail::ObjectAccess::ResetInstanceIds() {
+    nextInstanceId() = 1;
+}
+
+}  // namespace Platform

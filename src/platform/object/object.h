@@ -1,0 +1,76 @@
+// Object: the base of everything that lives in a scene (GameObject, Transform, Script).
+//
+// Every object has a unique, increasing instance id and a name. Destroy() is deferred to the
+// end of the frame, DestroyImmediate() acts now; either way the object's Refs turn null once it
+// is gone. Raw pointers to an object are fine within a frame; keep a Ref<T> across frames.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Platform {
+
+class Object;
+
+namespace Detail {
+// Shared by an object and every Ref to it. Destruction nulls `object`, so a Ref never dangles
+// and needs no lookup to find out.
+struct ObjectLink {
+    Object* object;
+};
+struct ObjectAccess;
+}  // namespace Detail
+
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    int GetInstanceID() const { return instanceId_; }
+    // Components (Transform, Script) share their GameObject's name.
+    virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
+
+    // True until its destruction begins; an object waiting for a deferred Destroy is still alive.
+    bool alive() const { return state_ == State::Alive; }
+    bool destroyPending() const { return destroyPending_; }
+
+    // A GameObject (with its children and scripts) or a Script, at the end of the frame. A
+    // Transform cannot be destroyed on its own: destroy its GameObject.
+    static void Destroy(Object* object);
+    static void DestroyImmediate(Object* object);
+
+protected:
+    explicit Object(std::string name);
+
+    enum class State { Alive, Destroying, Dead };
+    State state() const { return state_; }
+    // Dead nulls every Ref to this object.
+    void SetState(State state);
+
+private:
+    template <class T>
+    friend class Ref;
+    friend struct Detail::ObjectAccess;
+
+    // The object's own teardown: callbacks, detaching, handing itself to the graveyard.
+    virtual void DestroyNow() = 0;
+
+    std::shared_ptr<Detail::ObjectLink> link_;
+    std::string name_;
+    int instanceId_;
+    State state_ = State::Alive;
+    bool destroyPending_ = false;
+};
+
+namespace Detail {
+// For the object layer's own bookkeeping.
+struct ObjectAccess {
+    static void MarkDestroyPending(Object& o) { o.destroyPending_ = true; }
+    static void DestroyNow(Object& o) { o.DestroyNow(); }
+    static void ResetInstanceIds();
+};
+}  // namespace Detail
+
+}  // namespace Platform
