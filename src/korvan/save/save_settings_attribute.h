@@ -1,0 +1,16 @@
+// Where a save object's type keeps its files and how many rotating copies it writes. A save
+// type declares one as `static constexpr SaveSettingsAttribute saveSettings{...}`.
+#pragma once
+
+#include <string_view>
+
+namespace Korvan::Save {
+
+struct SaveSettingsAttribute {
+    // Folder name and file stem: <data>/KorvanGames/<fileName>/<fileName>_<idx>.data.
+    std::string_view fileName;
+    // Number of copies in the rotation, at least 1.
+    int backupNumber = 1;
+};
+
+}  // namespace Korvan::Save
