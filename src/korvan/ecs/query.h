@@ -1,0 +1,34 @@
+// The archetypes that satisfy one condition, kept up to date as the world creates new ones.
+// One per distinct mask per world; a filter run finds it by the mask's value.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "korvan/ecs/component_mask.h"
+
+namespace Korvan::Ecs {
+
+class Archetype;
+
+class Query {
+public:
+    explicit Query(const ComponentMask& componentMask) : componentMask(componentMask.Clone()) {}
+
+    void AddArchetype(Archetype* archetype) {
+        archetypes.push_back(archetype);
+        archetypeEntityNumberBuffer.push_back(0);
+    }
+
+    // "Query +A,B, -C, 2 archetypes" for debugging.
+    std::string ToString() const;
+
+    const ComponentMask componentMask;
+    // Archetype creation order.
+    std::vector<Archetype*> archetypes;
+    // Row counts captured at the start of the latest iteration, one per archetype.
+    std::vector<int> archetypeEntityNumberBuffer;
+    std::vector<std::string> callers;
+};
+
+}  // namespace Korvan::Ecs

@@ -1,0 +1,217 @@
+// Entities and the world: slots and generations, handle texts and equality, immediate
+// component operations and destruction.
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+#include "ecs_test_support.h"
+#include "korvan/ecs/world.h"
+
+namespace Korvan::Ecs {
+namespace {
+
+using Testing::A;
+using Testing::B;
+using Testing::EcsTest;
+using Testing::Hooked;
+
+using WorldTest = EcsTest;
+
+TEST_F(WorldTest, FirstEntitiesAndTheirTexts) {
+    World world;
+    const Entity first = world.CreateEntity();
+    EXPECT_EQ(first.id, (EntityId{0, 0}));
+    EXPECT_EQ(first.ToString(), "Entity 0,0");
+    EXPECT_EQ(world.CreateEntity().id.idx, 1);
+    EXPECT_TRUE(first.IsAlive());
+    EXPECT_FALSE(first.IsNull());
+
+    EXPECT_TRUE(Entity::Null.IsNull());
+    EXPECT_FALSE(Entity::Null.IsAlive());
+    EXPECT_EQ(Entity::Null.ToString(), "Entity.Null");
+    const Entity undefined;
+    EXPECT_FALSE(undefined.IsNull());
+    EXPECT_FALSE(undefined.IsAlive());
+    EXPECT_EQ(undefined.ToString(), "Entity - Undefined");
+}
+
+TEST_F(WorldTest, FreedSlotsAreReusedLastFirstWithTheNextGeneration) {
+    World world;
+    Entity e[6];
+    for (Entity& entity : e) entity = world.CreateEntity();
+
+    e[3].Destroy();
+    const Entity again = world.CreateEntity();
+    EXPECT_EQ(again.id, (EntityId{3, 1}));
+    EXPECT_FALSE(e[3].IsAlive());
+    EXPECT_TRUE(again.IsAlive());
+    again.Destroy();
+    EXPECT_EQ(world.entityDataList[3].generationId, -2);
+    EXPECT_EQ(world.CreateEntity().id, (EntityId{3, 2}));
+
+    e[1].Destroy();
+    e[5].Destroy();
+    EXPECT_EQ(world.CreateEntity().id.idx, 5);
+    EXPECT_EQ(world.CreateEntity().id.idx, 1);
+}
+
+TEST_F(WorldTest, DestroyingADeadHandleLeavesTheSlotAlone) {
+    World world;
+    const Entity e = world.CreateEntity();
+    e.AddComponent<A>({1});
+    e.Destroy();
+    e.Destroy();
+    EXPECT_EQ(world.entityDataList.freeIndices.numberOfItems, 1);
+    const Entity reuse = world.CreateEntity();
+    reuse.AddComponent<A>({2});
+    // The stale handle addresses the same slot; it must not touch the new occupant.
+    e.Destroy();
+    e.AddComponent<B>({3});
+    e.RemoveComponent<A>();
+    EXPECT_FALSE(e.HasComponent<A>());
+    EXPECT_TRUE(reuse.IsAlive());
+    EXPECT_TRUE(reuse.HasComponent<A>());
+    EXPECT_FALSE(reuse.HasComponent<B>());
+    EXPECT_EQ(reuse.GetComponent<A>().value, 2);
+    EXPECT_EQ(world.CreateEntity().id.idx, 1);
+}
+
+TEST_F(WorldTest, EqualityAndHashIgnoreTheWorld) {
+    World first;
+    World second;
+    const Entity a(&first, 4, 2);
+    const Entity b(&second, 4, 2);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+    EXPECT_EQ(a.GetHashCode(), (4 * 397) ^ 2);
+    EXPECT_NE(a, Entity(&first, 4, 3));
+    EXPECT_NE(a, Entity(&first, 5, 2));
+    const std::unordered_set<Entity> set{a, b, Entity::Null};
+    EXPECT_EQ(set.size(), 2u);
+    // Wrap-around, not overflow.
+    EXPECT_EQ(Entity(nullptr, 0x7fffffff, 0).GetHashCode(), static_cast<int>(0x7fffffffu * 397u));
+}
+
+TEST_F(WorldTest, SlotTableGrowsPastItsCapacity) {
+    World world(64);
+    for (int i = 0; i < 64; ++i) world.CreateEntity();
+    EXPECT_EQ(world.entityDataList.items.Capacity(), 64);
+    const Entity e65 = world.CreateEntity();
+    EXPECT_EQ(world.entityDataList.items.Capacity(), 128);
+    EXPECT_EQ(world.entityDataList[64].componentBitSet.NumberOfSets(),
+              BitSetFactory::ComponentNumberOfSets());
+    e65.AddComponent<A>({65});
+    EXPECT_EQ(e65.GetComponent<A>().value, 65);
+}
+
+TEST_F(WorldTest, TinyCapacitiesStillGrow) {
+    for (int capacity : {0, 1, 3}) {
+        World world(capacity);
+        for (int i = 0; i < 10; ++i) world.CreateEntity();
+        for (int i = 0; i < 10; ++i) world.DestroyEntity({i, 0});
+        EXPECT_EQ(world.entityDataList.freeIndices.numberOfItems, 10);
+        EXPECT_EQ(world.CreateEntity().id, (EntityId{9, 1}));
+    }
+}
+
+TEST_F(WorldTest, AddingAPresentComponentOverwritesInPlaceWithoutTheAssignHook) {
+    static int assigns = 0;
+    assigns = 0;
+    ComponentPool<Hooked>::Assign = [](Hooked& stored, const Hooked& value) {
+        ++assigns;
+        stored = value;
+    };
+    World world;
+    const Entity e = world.CreateEntity();
+    e.AddComponent<Hooked>({1});
+    EXPECT_EQ(assigns, 1);
+    Archetype* archetype = world.entityDataList[e.id.idx].archetype;
+    Hooked& ref = e.GetComponent<Hooked>();
+    e.AddComponent<Hooked>({2});
+    EXPECT_EQ(assigns, 1);
+    EXPECT_EQ(world.entityDataList[e.id.idx].archetype, archetype);
+    EXPECT_EQ(&ref, &e.GetComponent<Hooked>());
+    EXPECT_EQ(ref.value, 2);
+
+    e.RemoveComponent<A>();
+    EXPECT_EQ(world.entityDataList[e.id.idx].archetype, archetype);
+    EXPECT_TRUE(e.HasComponent<Hooked>());
+}
+
+TEST_F(WorldTest, RemovingTheLastComponentLeavesTheEntityInTheEmptyArchetype) {
+    World world;
+    const Entity e = world.CreateEntity();
+    EXPECT_EQ(world.entityDataList[0].archetype, nullptr);
+    e.RemoveComponent<A>();
+    EXPECT_EQ(world.entityDataList[0].archetype, nullptr);
+    e.AddComponent<A>();
+    e.RemoveComponent<A>();
+    const EntityData& d = world.entityDataList[0];
+    ASSERT_NE(d.archetype, nullptr);
+    EXPECT_EQ(d.archetype->componentPools.size(), 0u);
+    EXPECT_EQ(d.archetype->entities.numberOfItems, 1);
+}
+
+TEST_F(WorldTest, DestroyingFillsTheHoleWithTheArchetypesLastEntity) {
+    static std::vector<int> resets;
+    resets.clear();
+    ComponentPool<Hooked>::Reset = [](Hooked& h) { resets.push_back(h.value); };
+    World world;
+    Entity e[4];
+    for (int i = 0; i < 4; ++i) {
+        e[i] = world.CreateEntity();
+        e[i].AddComponent<A>({i});
+        e[i].AddComponent<Hooked>({i * 10});
+    }
+    Archetype* archetype = world.entityDataList[0].archetype;
+
+    e[3].Destroy();
+    EXPECT_EQ(resets, std::vector<int>{30});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(world.entityDataList[i].archetypeIdx, i);
+
+    e[0].Destroy();
+    EXPECT_EQ(resets, (std::vector<int>{30, 0}));
+    EXPECT_EQ(archetype->entities.numberOfItems, 2);
+    EXPECT_EQ(archetype->entities[0], e[2]);
+    EXPECT_EQ(world.entityDataList[2].archetypeIdx, 0);
+    EXPECT_EQ(e[2].GetComponent<A>().value, 2);
+    EXPECT_EQ(e[2].GetComponent<Hooked>().value, 20);
+    EXPECT_EQ(e[1].GetComponent<A>().value, 1);
+
+    const EntityData& freed = world.entityDataList[0];
+    EXPECT_EQ(freed.archetype, nullptr);
+    EXPECT_EQ(freed.archetypeIdx, -1);
+    EXPECT_EQ(freed.componentBitSet.NumberOfSetBits(), 0);
+    EXPECT_EQ(freed.generationId, -1);
+}
+
+TEST_F(WorldTest, InjectionsAreKeyedByTheExactType) {
+    struct Base {
+        int n = 1;
+    };
+    struct Derived : Base {};
+    World world;
+    EXPECT_EQ(world.GetInjection<Base>(), nullptr);
+    Derived derived;
+    world.Inject<Base>(&derived);
+    EXPECT_EQ(world.GetInjection<Base>(), &derived);
+    EXPECT_EQ(world.GetInjection<Derived>(), nullptr);
+}
+
+using WorldDeathTest = EcsTest;
+
+TEST_F(WorldDeathTest, BrokenPreconditionsAreAssertions) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World world;
+    const Entity e = world.CreateEntity();
+    e.AddComponent<A>();
+    EXPECT_DEATH(e.GetComponent<B>(), "does not have");
+    EXPECT_DEATH(Entity().AddComponent<A>(), "without a world");
+    int first = 1;
+    int second = 2;
+    world.Inject(&first);
+    EXPECT_DEATH(world.Inject(&second), "already injected");
+}
+
+}  // namespace
+}  // namespace Korvan::Ecs
