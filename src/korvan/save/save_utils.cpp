@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "korvan/save/auto_save_mono.h"
 #include "platform/app/application.h"
 #include "platform/io/files.h"
 #include "platform/io/persistent_data.h"
 #include "platform/log/log.h"
+#include "platform/object/game_object.h"
 
 namespace Korvan::Save {
 

@@ -17,6 +17,10 @@
 #include "korvan/save/ordered_dictionary.h"
 #include "korvan/save/serialized_data.h"
 
+namespace Platform {
+class GameObject;
+}
+
 namespace Korvan::Save {
 
 class SaveUtils {
@@ -61,6 +65,9 @@ public:
 
     // Program start: forget every loaded object.
     static void Reset();
+    // Program start, after Reset: the persistent "[Korvan] Auto Save" object with its
+    // AutoSaveMono.
+    static Platform::GameObject* Instantiate();
 
 private:
     using Reader = std::unique_ptr<ISerializedData> (*)(const SaveJson&);
