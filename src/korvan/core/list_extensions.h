@@ -1,0 +1,12 @@
+// KorLast: the last element of a list, for the many "latest one" lookups.
+#pragma once
+
+namespace Korvan::Core {
+
+// An empty list fails with the list's own index error (std::out_of_range), in every build.
+template <class List>
+decltype(auto) KorLast(List& list) {
+    return list.at(list.size() - 1);
+}
+
+}  // namespace Korvan::Core
