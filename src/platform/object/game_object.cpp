@@ -186,6 +186,12 @@ void GameObject::DestroyNow() {
     }
 }
 
+void GameObject::Abandon() {
+    for (auto& script : scripts_) script->SetState(State::Dead);
+    transform_->SetState(State::Dead);
+    SetState(State::Dead);
+}
+
 void DontDestroyOnLoad(Object* object) {
     GameObject* go = dynamic_cast<GameObject*>(object);
     if (!go) {

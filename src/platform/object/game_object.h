@@ -98,6 +98,8 @@ private:
     Script* AttachScript(std::unique_ptr<Script> script);
     std::unique_ptr<Script> DetachScript(Script* script);
     void DestroyNow() override;
+    // Marks the object, its transform and scripts dead without any callback.
+    void Abandon();
     // After SetActive or a new parent: active state, scene, and the callbacks that follow.
     void HierarchyChanged();
     void SetSceneHandle(int handle);

@@ -223,14 +223,18 @@ void ObjectRegistry::DestroyAll() {
 }
 
 void ObjectRegistry::Reset() {
-    DestroyAll();
+    // Routine frames first: their locals may hold Refs to the objects.
     RoutineScheduler::Reset();
     State& s = state();
+    for (auto& object : s.objects) {
+        if (object) object->Abandon();
+    }
     s.objects.clear();
     s.liveObjects = 0;
     s.slots.clear();
     s.pending.clear();
     s.slotsDirty = false;
+    s.batchDepth = 0;
     s.batch.clear();
     s.destroyQueue.clear();
     s.graveyard.clear();

@@ -65,7 +65,9 @@ public:
     // Destroys every object, kept ones too (OnDestroy runs), and frees them.
     static void DestroyAll();
 
-    // Everything back to the start: objects destroyed, lists emptied, instance ids from 1.
+    // Everything back to the start, without a single callback: objects and routines are
+    // dropped (their Refs turn null), lists emptied, instance ids from 1. For tests, whose
+    // scripts may point at state that is gone by the time the fixture tears down.
     static void Reset();
 
 private:

@@ -34,9 +34,15 @@
 
 namespace Platform {
 
+class Collider;
+class Collider2D;
+struct Collision;
+struct Collision2D;
+
 namespace Detail {
 struct ScriptCalls;
-}
+struct ContactCalls;
+}  // namespace Detail
 
 class Script : public Object {
 public:
@@ -79,10 +85,26 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Contacts, each fixed step, to the scripts on both objects (physics/physics.h): `other` is
+    // the other party's collider; triggers get the Trigger forms, solid pairs the Collision ones.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
 private:
     friend class GameObject;
     friend class ObjectRegistry;
     friend struct Detail::ScriptCalls;
+    friend struct Detail::ContactCalls;
 
     void DestroyNow() override;
 

@@ -1,0 +1,15 @@
+// Backend: what the engine needs from a platform (headless, desktop window, browser).
+#pragma once
+
+namespace Platform {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Step 1 of the frame: write this frame's Input and Screen.
+    virtual void PollInput() = 0;
+    // Step 8: draw the frame. Nothing without a window.
+    virtual void Render() {}
+};
+
+}  // namespace Platform

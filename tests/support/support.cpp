@@ -1,1 +1,0 @@
-// Shared headless test fixture lands here.
