@@ -142,4 +142,11 @@ void SaveUtils::Reset() {
     cache.Clear();
 }
 
+Platform::GameObject* SaveUtils::Instantiate() {
+    Platform::GameObject* autoSave = Platform::GameObject::Create("[Korvan] Auto Save");
+    Platform::DontDestroyOnLoad(autoSave);
+    autoSave->AddScript<AutoSaveMono>();
+    return autoSave;
+}
+
 }  // namespace Korvan::Save
