@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "korvan/ecs/bit_set.h"
-#include "korvan/ecs/component_id_manager.h"
-#include "korvan/ecs/component_mask.h"
-#include "korvan/ecs/tag.h"
+#include "korvan/ecs/ecs.h"
 #include "platform/log/log.h"
 
 namespace Korvan::Ecs::Testing {
@@ -30,9 +27,8 @@ struct Hooked {
 
 // Registry reset, the core's own types, then A, B, C, D, Hooked: ids TagComp 1, A 2, ... .
 inline void RegisterTestComponents() {
-    ComponentIdManager::Reset();
-    Tag::Reset();
-    ComponentIdManager::Register<TagComp>();
+    RunProgramStartHooks();
+    RegisterComponents();
     ComponentIdManager::Register<A>();
     ComponentIdManager::Register<B>();
     ComponentIdManager::Register<C>();

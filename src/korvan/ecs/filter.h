@@ -1,0 +1,156 @@
+// Filters: a condition built in one expression and run at once, e.g.
+//     world.Q().Exclude<Parked>().For<Position, Velocity>([](Position& p, Velocity& v) { ... });
+// Callbacks take references to the components, with or without a leading Entity. While a
+// filter runs the world is locked: additions, removals and destructions wait for the end of
+// the outermost iteration; creating entities and writing through references are immediate.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "korvan/ecs/archetype.h"
+#include "korvan/ecs/component_mask.h"
+#include "korvan/ecs/component_pool.h"
+#include "korvan/ecs/tag.h"
+#include "korvan/ecs/world.h"
+
+namespace Korvan::Ecs {
+
+// Every filter of the program builds its condition in this one mask; building a filter
+// clears it, so a filter is run before the next one is built.
+class FilterExtensions {
+public:
+    static inline std::unique_ptr<ComponentMask> cachedComponentMask;
+
+    static Filter Q(World& world, int tag = 0, ComponentMask* componentMask = nullptr);
+    // Program-start hook.
+    static void Init() { cachedComponentMask.reset(); }
+};
+
+class Filter {
+public:
+    // Clears the mask; a tag other than 0 requires a TagComp holding that tag.
+    Filter(World* world, ComponentMask* componentMask, int tag, std::string_view debugInfo);
+
+    template <class T>
+    Filter Include() const {
+        componentMask->IncludeComponent(ComponentInfo<T>::Id());
+        return *this;
+    }
+    template <class T>
+    Filter Exclude() const {
+        componentMask->ExcludeComponent(ComponentInfo<T>::Id());
+        return *this;
+    }
+
+    // Requires Ts and calls iterator(entity, ts&...) or iterator(ts&...) for every match,
+    // archetype by archetype in creation order, row by row. Allocates nothing once the
+    // condition's query exists.
+    template <class... Ts, class F>
+    Filter For(F&& iterator) const;
+
+    // Removes T from every matching entity once the iteration ends; include T first.
+    template <class T>
+    void RemoveComponentAll() const {
+        World* w = world;
+        For([w](const Entity& entity) { w->RemoveComponent<T>(entity.id); });
+    }
+
+    // T of the first matching entity, or an empty reference.
+    template <class T>
+    ComponentRef<T> Singleton() const;
+
+    ComponentMask* componentMask;
+    World* world;
+    std::string_view debugInfo;
+    int tag;
+
+private:
+    template <bool WithEntity, class F, class... Ts, std::size_t... I>
+    void Walk(F& iterator, Archetype& archetype, int n, std::index_sequence<I...>) const;
+};
+
+// Locks the world for one iteration; unlocking on the way out also when a callback throws.
+class IterationLock {
+public:
+    explicit IterationLock(World& world) : world_(world) { world_.LockComponentOperations(); }
+    ~IterationLock() { world_.UnlockComponentOperation(); }
+    IterationLock(const IterationLock&) = delete;
+    IterationLock& operator=(const IterationLock&) = delete;
+
+private:
+    World& world_;
+};
+
+template <class... Ts, class F>
+Filter Filter::For(F&& iterator) const {
+    static_assert(sizeof...(Ts) <= 4, "For takes at most four component types");
+    constexpr bool withEntity = std::is_invocable_v<F&, Entity&, Ts&...>;
+    static_assert(withEntity || (sizeof...(Ts) > 0 && std::is_invocable_v<F&, Ts&...>),
+                  "the callback must take (Entity, Ts&...) or (Ts&...)");
+    (componentMask->IncludeComponent(ComponentInfo<Ts>::Id()), ...);
+
+    World& w = *world;
+    IterationLock lock(w);
+    Query* q = w.GetQuery(*componentMask);
+    const int count = static_cast<int>(q->archetypes.size());
+    for (int k = 0; k < count; ++k)
+        q->archetypeEntityNumberBuffer[static_cast<std::size_t>(k)] =
+            q->archetypes[static_cast<std::size_t>(k)]->entities.numberOfItems;
+    for (int k = 0; k < count; ++k) {
+        // Read when reached: a nested iteration over the same query may have recaptured it.
+        const int n = q->archetypeEntityNumberBuffer[static_cast<std::size_t>(k)];
+        if (n == 0) continue;
+        Walk<withEntity, F, Ts...>(iterator, *q->archetypes[static_cast<std::size_t>(k)], n,
+                                   std::index_sequence_for<Ts...>{});
+    }
+    return *this;
+}
+
+template <bool WithEntity, class F, class... Ts, std::size_t... I>
+void Filter::Walk(F& iterator, Archetype& archetype, int n, std::index_sequence<I...>) const {
+    constexpr int kChunk = ComponentPool<TagComp>::kChunkSize;
+    std::tuple<ComponentPool<Ts>*...> pools{archetype.GetComponentPool<Ts>()...};
+    ComponentPool<TagComp>* tagPool = tag != 0 ? archetype.GetComponentPool<TagComp>() : nullptr;
+    // Chunks never move, so one chunk's storage is held while its rows are visited; the
+    // entity list may grow (and move) under a callback, so it is indexed afresh.
+    for (int start = 0; start < n; start += kChunk) {
+        const int end = n - start < kChunk ? n : start + kChunk;
+        [[maybe_unused]] const int chunk = start / kChunk;
+        std::tuple<Ts*...> columns{std::get<I>(pools)->components.Chunk(chunk)...};
+        for (int r = start; r < end; ++r) {
+            if (tagPool != nullptr && (*tagPool)[r].tagHash != tag) continue;
+            if constexpr (WithEntity) {
+                Entity entity = archetype.entities[r];
+                iterator(entity, std::get<I>(columns)[r - start]...);
+            } else {
+                iterator(std::get<I>(columns)[r - start]...);
+            }
+        }
+    }
+}
+
+template <class T>
+ComponentRef<T> Filter::Singleton() const {
+    componentMask->IncludeComponent(ComponentInfo<T>::Id());
+    Query* q = world->GetQuery(*componentMask);
+    for (Archetype* archetype : q->archetypes) {
+        const int n = archetype->entities.numberOfItems;
+        if (n == 0) continue;
+        if (tag == 0) return ComponentRef<T>(archetype->GetComponentPool<T>(), 0);
+        ComponentPool<TagComp>* tagPool = archetype->GetComponentPool<TagComp>();
+        for (int r = 0; r < n; ++r)
+            if ((*tagPool)[r].tagHash == tag)
+                return ComponentRef<T>(archetype->GetComponentPool<T>(), r);
+    }
+    return ComponentRef<T>(nullptr, 0);
+}
+
+inline Filter World::Q(int tag) {
+    return FilterExtensions::Q(*this, tag);
+}
+
+}  // namespace Korvan::Ecs

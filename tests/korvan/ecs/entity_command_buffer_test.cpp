@@ -1,0 +1,217 @@
+// Structural changes recorded during an iteration and their playback in one batch.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ecs_test_support.h"
+
+namespace Korvan::Ecs {
+namespace {
+
+using Testing::A;
+using Testing::B;
+using Testing::EcsTest;
+using Testing::Hooked;
+
+using CommandBufferTest = EcsTest;
+
+int g_assigns = 0;
+int g_resets = 0;
+
+// Runs record(entity) inside an iteration, so everything it asks for is recorded.
+void Recorded(World& world, const std::function<void(Entity)>& record, Entity target) {
+    const Entity driver = world.CreateEntity();
+    driver.AddComponent<B>();
+    world.Q().For<B>([&](Entity e, B&) {
+        if (e == driver) record(target);
+    });
+    driver.Destroy();
+}
+
+TEST_F(CommandBufferTest, BatchRules) {
+    enum class Start { Bare, WithOther, WithHooked };
+    struct Case {
+        std::string name;
+        Start start;
+        std::function<void(Entity)> record;
+        bool destroyed;
+        bool hasHooked;
+        int value;  // of Hooked, when present
+        bool moved;
+        int assigns;
+        int resets;
+    };
+    auto add = [](int v) { return [v](Entity e) { e.AddComponent<Hooked>({v}); }; };
+    auto remove = [](Entity e) { e.RemoveComponent<Hooked>(); };
+    auto then = [](std::function<void(Entity)> f, std::function<void(Entity)> g) {
+        return [f, g](Entity e) {
+            f(e);
+            g(e);
+        };
+    };
+    auto destroy = [](Entity e) { e.Destroy(); };
+    const std::vector<Case> cases = {
+        {"add to an entity lacking it", Start::WithOther, add(1), false, true, 1, true, 1, 0},
+        {"add to an entity having it", Start::WithHooked, add(1), false, true, 1, false, 0, 0},
+        {"add twice", Start::WithOther, then(add(1), add(2)), false, true, 2, true, 1, 0},
+        {"add then remove", Start::WithOther, then(add(1), remove), false, false, 0, false, 0, 0},
+        {"remove then add", Start::WithHooked, then(remove, add(1)), false, true, 1, false, 1, 0},
+        {"add then destroy", Start::WithOther, then(add(1), destroy), true, false, 0, true, 0, 0},
+        {"destroy then remove", Start::WithHooked, then(destroy, remove), true, false, 0, true, 0,
+         1},
+        {"remove from an entity having it", Start::WithHooked, remove, false, false, 0, true, 0, 1},
+        {"remove from an entity lacking it", Start::WithOther, remove, false, false, 0, false, 0,
+         0},
+        {"remove from an entity without archetype", Start::Bare, remove, false, false, 0, true, 0,
+         0},
+    };
+    ComponentPool<Hooked>::Assign = [](Hooked& stored, const Hooked& value) {
+        ++g_assigns;
+        stored = value;
+    };
+    ComponentPool<Hooked>::Reset = [](Hooked&) { ++g_resets; };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        // A neighbour in the same archetype, so a move shows in both rows.
+        for (int k = 0; k < 2; ++k) {
+            const Entity e = world.CreateEntity();
+            if (c.start != Start::Bare) e.AddComponent<A>({k});
+            if (c.start == Start::WithHooked) e.AddComponent<Hooked>({100 + k});
+        }
+        const Entity target(&world, 0, 0);
+        Archetype* before = world.entityDataList[0].archetype;
+        const int rowBefore = world.entityDataList[0].archetypeIdx;
+        g_assigns = 0;
+        g_resets = 0;
+
+        Recorded(world, c.record, target);
+
+        EXPECT_EQ(!target.IsAlive(), c.destroyed);
+        EXPECT_EQ(g_assigns, c.assigns);
+        EXPECT_EQ(g_resets, c.resets);
+        if (!c.destroyed) {
+            const EntityData& d = world.entityDataList[0];
+            EXPECT_EQ(target.HasComponent<Hooked>(), c.hasHooked);
+            if (c.hasHooked) {
+                EXPECT_EQ(target.GetComponent<Hooked>().value, c.value);
+            }
+            EXPECT_EQ(d.archetype != before || d.archetypeIdx != rowBefore, c.moved);
+            if (c.start != Start::Bare) {
+                EXPECT_EQ(target.GetComponent<A>().value, 0);
+            }
+        } else {
+            EXPECT_EQ(world.entityDataList[0].generationId, -1);
+        }
+        const Entity neighbour(&world, 1, 0);
+        if (c.start != Start::Bare) {
+            EXPECT_EQ(neighbour.GetComponent<A>().value, 1);
+        }
+        if (c.start == Start::WithHooked) {
+            EXPECT_EQ(neighbour.GetComponent<Hooked>().value, 101);
+        }
+    }
+}
+
+TEST_F(CommandBufferTest, SeveralChangesMoveTheEntityOnceToItsFinalSet) {
+    World world;
+    const Entity e = world.CreateEntity();
+    e.AddComponent<B>();
+    const std::size_t archetypesBefore = world.archetypeMap.archetypes.size();
+    world.Q().For<B>([](Entity visited, B&) {
+        visited.AddComponent<A>({1});
+        visited.AddComponent<Hooked>({2});
+    });
+    // Only {A, B, Hooked}; no {A, B} on the way.
+    EXPECT_EQ(world.archetypeMap.archetypes.size(), archetypesBefore + 1);
+    EXPECT_EQ(world.entityDataList[0].archetype->ToString(), "A,B,Hooked,");
+    EXPECT_EQ(e.GetComponent<A>().value, 1);
+    EXPECT_EQ(e.GetComponent<Hooked>().value, 2);
+}
+
+TEST_F(CommandBufferTest, DestructionsComeFirstAndRowsStayConsistent) {
+    World world;
+    std::vector<Entity> all;
+    for (int i = 0; i < 6; ++i) {
+        all.push_back(world.CreateEntity());
+        all.back().AddComponent<A>({i});
+        all.back().AddComponent<B>({i});
+    }
+    world.Q().For<A>([&](Entity e, A& a) {
+        if (a.value == 1) e.RemoveComponent<B>();
+        if (a.value == 2) {
+            all[4].Destroy();
+            all[4].Destroy();  // twice in one batch: freed once
+            all[4].AddComponent<Hooked>();
+        }
+    });
+    EXPECT_FALSE(all[4].IsAlive());
+    EXPECT_EQ(world.entityDataList.freeIndices.numberOfItems, 1);
+    EXPECT_EQ(world.entityDataList[4].generationId, -1);
+    EXPECT_FALSE(all[1].HasComponent<B>());
+    for (const auto& archetype : world.archetypeMap.archetypes) {
+        for (int r = 0; r < archetype->entities.numberOfItems; ++r) {
+            const EntityData& d = world.entityDataList[archetype->entities[r].id.idx];
+            EXPECT_EQ(d.archetype, archetype.get());
+            EXPECT_EQ(d.archetypeIdx, r);
+        }
+        for (auto& pool : archetype->componentPools)
+            EXPECT_EQ(pool->Count(), archetype->entities.numberOfItems);
+    }
+    for (int i : {0, 1, 2, 3, 5})
+        EXPECT_EQ(all[static_cast<std::size_t>(i)].GetComponent<A>().value, i);
+    // The freed slot is reused with the next generation.
+    EXPECT_EQ(world.CreateEntity().id, (EntityId{4, 1}));
+}
+
+TEST_F(CommandBufferTest, AdditionsForEntitiesCreatedInTheSameIteration) {
+    World world;
+    world.CreateEntity().AddComponent<B>();
+    Entity fresh;
+    world.Q().For<B>([&](B&) {
+        fresh = world.CreateEntity();
+        fresh.AddComponent<A>({7});
+        EXPECT_FALSE(fresh.HasComponent<A>());
+    });
+    EXPECT_EQ(fresh.GetComponent<A>().value, 7);
+}
+
+TEST_F(CommandBufferTest, OperationPoolsAreCreatedOnceAndReused) {
+    World world;
+    const Entity e = world.CreateEntity();
+    e.AddComponent<B>();
+    EntityCommandBuffer& buffer = world.entityCommandBuffer;
+    EXPECT_EQ(buffer.addOperationPoolMap[static_cast<std::size_t>(ComponentInfo<A>::id)], nullptr);
+    world.Q().For<B>([](Entity v, B&) { v.AddComponent<A>({1}); });
+    IOperationPool* pool =
+        buffer.addOperationPoolMap[static_cast<std::size_t>(ComponentInfo<A>::id)].get();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(buffer.GetAddOperationPool<A>().operations.numberOfItems, 0);
+    world.Q().For<B>([](Entity v, B&) {
+        v.RemoveComponent<A>();
+        v.AddComponent<A>({2});
+    });
+    EXPECT_EQ(buffer.addOperationPoolMap[static_cast<std::size_t>(ComponentInfo<A>::id)].get(),
+              pool);
+    EXPECT_EQ(buffer.usedOperationPools.size(), 2u);
+    EXPECT_EQ(buffer.componentOperations.numberOfItems, 0);
+    EXPECT_EQ(e.GetComponent<A>().value, 2);
+}
+
+TEST_F(CommandBufferTest, AnExplicitLockDefersLikeAnIteration) {
+    World world;
+    const Entity e = world.CreateEntity();
+    world.LockComponentOperations();
+    world.LockComponentOperations();
+    e.AddComponent<A>({3});
+    world.UnlockComponentOperation();
+    EXPECT_FALSE(e.HasComponent<A>());
+    world.UnlockComponentOperation();
+    EXPECT_EQ(e.GetComponent<A>().value, 3);
+}
+
+}  // namespace
+}  // namespace Korvan::Ecs
