@@ -21,10 +21,15 @@ public:
     std::vector<K> keys;
     std::vector<V> values;
 
-    // The value of a key the caller knows is present.
+    // The value of a key the caller knows is present. Without the check, a missing key reads
+    // as an empty value.
     const V& operator[](const K& key) const {
         const V* value = this->Find(key);
         KORVAN_ASSERT(value != nullptr, "the key is not in the dictionary");
+        if (value == nullptr) {
+            static const V missing{};
+            return missing;
+        }
         return *value;
     }
 
