@@ -71,7 +71,8 @@ public:
     // Fills `out` (cleared first), so a caller can reuse one buffer.
     template <class T>
     void GetScripts(std::vector<T*>& out) const;
-    // This object first, then its ancestors; inactive objects only with includeInactive.
+    // This object first, then its ancestors; objects inactive in the hierarchy are passed over
+    // unless includeInactive.
     template <class T>
     T* GetScriptInParent(bool includeInactive = false) const;
     // This object and its descendants, depth first, parents before children.
