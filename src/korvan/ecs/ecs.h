@@ -21,5 +21,7 @@
 #include "korvan/ecs/entity_data.h"
 #include "korvan/ecs/filter.h"
 #include "korvan/ecs/query.h"
+#include "korvan/ecs/system_base.h"
+#include "korvan/ecs/system_manager.h"
 #include "korvan/ecs/tag.h"
 #include "korvan/ecs/world.h"

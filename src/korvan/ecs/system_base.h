@@ -1,0 +1,35 @@
+// The base of every system: a bundle of methods over one world. A system's constructor runs
+// before it knows its manager, so everything that needs the world happens in its methods.
+#pragma once
+
+#include "korvan/ecs/filter.h"
+#include "korvan/ecs/system_manager.h"
+#include "korvan/ecs/world.h"
+
+namespace Korvan::Ecs {
+
+class SystemBase {
+public:
+    virtual ~SystemBase() = default;
+    SystemBase(const SystemBase&) = delete;
+    SystemBase& operator=(const SystemBase&) = delete;
+
+    World& world() const { return *systemManager->world; }
+    Filter Q(int tag = 0) const { return FilterExtensions::Q(world(), tag); }
+    template <class T>
+    T& Get() const {
+        return systemManager->Get<T>();
+    }
+    template <class T>
+    T* GetInjection() const {
+        return world().GetInjection<T>();
+    }
+
+    // Set by the manager right after construction.
+    SystemManager* systemManager = nullptr;
+
+protected:
+    SystemBase() = default;
+};
+
+}  // namespace Korvan::Ecs
