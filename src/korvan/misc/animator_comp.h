@@ -1,0 +1,13 @@
+// AnimatorComp: the object's animator, for systems that play its states.
+#pragma once
+
+#include "platform/anim/animator.h"
+#include "platform/object/ref.h"
+
+namespace Korvan::Misc {
+
+struct AnimatorComp {
+    Platform::Ref<Platform::Animator> animator;
+};
+
+}  // namespace Korvan::Misc
