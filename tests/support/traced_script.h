@@ -32,8 +32,9 @@ enum Callbacks : unsigned {
     kLateUpdate = 1u << 5,
     kOnDestroy = 1u << 6,
     kApplication = 1u << 7,
+    kStart = 1u << 8,
     kLifetime = kAwake | kOnEnable | kOnDisable | kOnDestroy,
-    kFrame = kFixedUpdate | kUpdate | kLateUpdate,
+    kFrame = kStart | kFixedUpdate | kUpdate | kLateUpdate,
     kAll = ~0u,
 };
 
@@ -49,6 +50,7 @@ protected:
     void Awake() override { Note(kAwake, "Awake"); }
     void OnEnable() override { Note(kOnEnable, "OnEnable"); }
     void OnDisable() override { Note(kOnDisable, "OnDisable"); }
+    void Start() override { Note(kStart, "Start"); }
     void FixedUpdate() override { Note(kFixedUpdate, "FixedUpdate"); }
     void Update() override { Note(kUpdate, "Update"); }
     void LateUpdate() override { Note(kLateUpdate, "LateUpdate"); }

@@ -5,12 +5,15 @@
 
 #include "platform/app/application.h"
 #include "platform/app/startup_hooks.h"
+#include "platform/debug/debug_lines.h"
+#include "platform/gui/gui_pass.h"
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/log/log.h"
 #include "platform/object/object_registry.h"
 #include "platform/object/script.h"
+#include "platform/physics/physics.h"
 #include "platform/resources/resources.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/scene_manager.h"
@@ -19,10 +22,14 @@
 namespace Platform {
 namespace {
 
-// Scripts that take per-frame callbacks this frame.
-bool RunsThisFrame(const Script& s) {
+// Scripts that may take per-frame callbacks this frame (Start first, if not yet).
+bool Eligible(const Script& s) {
     return s.alive() && s.awake() && s.enabled() && s.gameObject()->activeInHierarchy() &&
            Detail::ScriptCalls::awakeFrame(s) < Time::frameCount();
+}
+
+bool RunsThisFrame(const Script& s) {
+    return Eligible(s) && Detail::ScriptCalls::started(s);
 }
 
 // Scripts that hear about focus, pause and quit.
@@ -87,10 +94,16 @@ void Engine::Step(float deltaSeconds) {
     backend_.PollInput();
     EventSystem::Dispatch();
 
+    ObjectRegistry::ForEachScript([](Script& s) {
+        if (Eligible(s) && !Detail::ScriptCalls::started(s)) {
+            Guarded(s, "Start", Detail::ScriptCalls::Start);
+        }
+    });
     int fixedSteps = Time::TakeFixedSteps();
     for (int i = 0; i < fixedSteps; ++i) {
         Time::BeginFixedStep();
         EachRunning("FixedUpdate", Detail::ScriptCalls::FixedUpdate);
+        Physics::Simulate(Time::fixedDeltaTime());
         Time::EndFixedStep();
     }
     EachRunning("Update", Detail::ScriptCalls::Update);
@@ -138,6 +151,9 @@ bool Engine::running() const {
 
 void Engine::ResetProgramState() {
     ObjectRegistry::Reset();
+    Physics::Reset();
+    DebugLines::Clear();
+    GuiPass::Reset();
     RoutineScheduler::Reset();
     SceneManager::Reset();
     StartupHooks::Reset();

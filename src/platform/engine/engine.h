@@ -3,7 +3,8 @@
 // One frame (Step):
 //   1. the backend polls input: touches, mouse, keys, screen size;
 //   2. UI pointer events are dispatched (EventSystem);
-//   3. the fixed steps due (0.02 s each): FixedUpdate of every script;
+//   3. the fixed steps due (0.02 s each): FixedUpdate of every script, then the physics step
+//      (bodies move, contacts are delivered: physics/physics.h);
 //   4. Update of every script;
 //   5. script routines advance one step;
 //   6. LateUpdate of every script;

@@ -15,9 +15,12 @@
 //               wakes as a batch after all its objects exist: by ExecutionOrder (-1000 before 0
 //               before 1000), then by creation order.
 //   OnEnable    after Awake, and whenever the script or its object is switched back on.
+//   Start       once, at the beginning of the script's first frame (the frame after its Awake,
+//               or the first one after that in which it is enabled and active), before its
+//               first FixedUpdate and Update. A good place to start a routine.
 //   FixedUpdate each fixed step (0.02 s); Update each frame; LateUpdate after the routines.
-//               Per-frame callbacks start in the frame after the script's Awake, and run by
-//               ExecutionOrder, then creation order, for enabled scripts on active objects.
+//               Per-frame callbacks run by ExecutionOrder, then creation order, for enabled,
+//               started scripts on active objects.
 //   OnDisable   when the script or its object is switched off, and before OnDestroy.
 //   OnDestroy   when the script or its object is destroyed (only for scripts that had Awake).
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit: sent to every awake script on
@@ -77,6 +80,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
+    virtual void Start() {}
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
@@ -114,6 +118,7 @@ private:
     int awakeFrame_ = 0;
     bool enabled_ = true;
     bool awake_ = false;
+    bool started_ = false;
 };
 
 namespace Detail {
@@ -122,6 +127,11 @@ struct ScriptCalls {
     static void Awake(Script& s) { s.Awake(); }
     static void OnEnable(Script& s) { s.OnEnable(); }
     static void OnDisable(Script& s) { s.OnDisable(); }
+    static void Start(Script& s) {
+        s.started_ = true;
+        s.Start();
+    }
+    static bool started(const Script& s) { return s.started_; }
     static void FixedUpdate(Script& s) { s.FixedUpdate(); }
     static void Update(Script& s) { s.Update(); }
     static void LateUpdate(Script& s) { s.LateUpdate(); }

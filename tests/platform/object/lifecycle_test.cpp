@@ -38,6 +38,7 @@ TEST_F(LifecycleTest, FrameCallbacksRunInPhasesByExecutionOrderThenCreationOrder
     });
     game.Step(1, 0.04f);  // two fixed steps
     EXPECT_EQ(trace.Joined(),
+              "C.Start A.Start D.Start B.Start "
               "C.FixedUpdate A.FixedUpdate D.FixedUpdate B.FixedUpdate "
               "C.FixedUpdate A.FixedUpdate D.FixedUpdate B.FixedUpdate "
               "C.Update A.Update D.Update B.Update "
@@ -71,7 +72,8 @@ TEST_F(LifecycleTest, AScriptAddedDuringUpdateWakesAtOnceAndUpdatesFromTheNextFr
             if (Time::frameCount() != 1) return;
             GameObject::Create("New")->AddScript<Traced<-1000>>(
                 &trace, "N",
-                TestSupport::kLifetime | TestSupport::kUpdate | TestSupport::kLateUpdate);
+                TestSupport::kLifetime | TestSupport::kStart | TestSupport::kUpdate |
+                    TestSupport::kLateUpdate);
             trace.Add("added");
         });
     });
@@ -79,7 +81,10 @@ TEST_F(LifecycleTest, AScriptAddedDuringUpdateWakesAtOnceAndUpdatesFromTheNextFr
     EXPECT_EQ(trace.Joined(), "N.Awake N.OnEnable added");
     trace.Clear();
     game.Step();
-    EXPECT_EQ(trace.Joined(), "N.Update N.LateUpdate");
+    EXPECT_EQ(trace.Joined(), "N.Start N.Update N.LateUpdate");
+    trace.Clear();
+    game.Step();
+    EXPECT_EQ(trace.Joined(), "N.Update N.LateUpdate");  // Start only once
 }
 
 TEST_F(LifecycleTest, AnInactiveObjectWakesOnFirstActivationAndGetsNoUpdateWhileOff) {
