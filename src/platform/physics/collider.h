@@ -1,0 +1,30 @@
+// Collider: the base of 3D shapes that take part in contacts. Contacts are found between the
+// world boxes of colliders each fixed step (physics.h); a pair counts when at least one side
+// has a Rigidbody and the two do not share one.
+#pragma once
+
+#include "platform/math/bounds.h"
+#include "platform/object/script.h"
+
+namespace Platform {
+
+class Rigidbody;
+
+class Collider : public Script {
+public:
+    // A trigger reports OnTrigger* to both sides instead of OnCollision*; it never blocks.
+    bool isTrigger = false;
+
+    // The axis-aligned world box the contact test uses (a rotated shape gets the box around it).
+    virtual Bounds bounds() const = 0;
+
+    // The nearest enabled Rigidbody on this object or its ancestors; null for static scenery.
+    Rigidbody* attachedRigidbody() const;
+
+protected:
+    // Derived colliders that override these must call them.
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Platform

@@ -1,0 +1,30 @@
+// Collider2D: the base of 2D shapes that take part in contacts, in the world's xy plane (z is
+// ignored). 2D colliders only meet 2D colliders; a pair counts when at least one side has a
+// Rigidbody2D and the two do not share one.
+#pragma once
+
+#include "platform/math/rect.h"
+#include "platform/object/script.h"
+
+namespace Platform {
+
+class Rigidbody2D;
+
+class Collider2D : public Script {
+public:
+    // A trigger reports OnTrigger*2D to both sides instead of OnCollision*2D.
+    bool isTrigger = false;
+
+    // The axis-aligned world rectangle in xy the contact test uses.
+    virtual Rect bounds() const = 0;
+
+    // The nearest enabled Rigidbody2D on this object or its ancestors; null for static scenery.
+    Rigidbody2D* attachedRigidbody() const;
+
+protected:
+    // Derived colliders that override these must call them.
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Platform
