@@ -1,7 +1,28 @@
-// traffic: the game's executable.
-#include "platform/log/log.h"
+// traffic: the game's executable. Parses the flags and runs the game.
+#include <cstdio>
+#include <string_view>
+#include <vector>
 
-int main() {
-    Platform::Log::Info("traffic");
-    return 0;
+#include "app/options.h"
+#include "app/run.h"
+#include "platform/app/application.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    App::ParseResult parsed = App::ParseOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "traffic: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const App::Options& options = *parsed.options;
+    if (options.help) {
+        std::fputs(App::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("traffic %s\n", Platform::Application::Version().c_str());
+        return 0;
+    }
+    if (!options.headless) std::fputs("traffic: no window backend yet, running headless\n", stderr);
+    return App::RunHeadless(options);
 }
