@@ -91,6 +91,7 @@ private:
     friend class Script;
     friend class ObjectRegistry;
     friend class SceneManager;
+    friend class Scene;
     friend void DontDestroyOnLoad(Object* object);
 
     GameObject(std::string name, bool ui);

@@ -16,7 +16,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     for (std::size_t i = 0; i < ObjectRegistry::gameObjectSlots(); ++i) {
         GameObject* go = ObjectRegistry::GameObjectAt(i);
-        if (go && go->alive() && !go->transform()->parent() && go->scene().handle() == handle_) {
+        if (go && go->alive() && !go->transform()->parent() && go->sceneHandle_ == handle_) {
             roots.push_back(go);
         }
     }
