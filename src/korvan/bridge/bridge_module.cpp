@@ -1,0 +1,21 @@
+// The bridge's registration and program-start hooks.
+#include "korvan/bridge/bridge_module.h"
+
+#include "korvan/bridge/game_object_entity.h"
+#include "korvan/bridge/game_object_entity_comp.h"
+#include "korvan/bridge/transform_comp.h"
+#include "korvan/ecs/component_id_manager.h"
+
+namespace Korvan::Bridge {
+
+void RegisterComponents() {
+    Ecs::ComponentIdManager::Register<TransformComp>();
+    Ecs::ComponentIdManager::Register<GameObjectEntityComp>();
+}
+
+void RunProgramStartHooks() {
+    GameObjectEntity::ClearSpawnedEntities();
+    GameObjectEntityComp::Init();
+}
+
+}  // namespace Korvan::Bridge

@@ -1,0 +1,14 @@
+// DebugEntityMono: a slot debugging tools fill to show which entity an object stands for.
+#pragma once
+
+#include "korvan/ecs/entity.h"
+#include "platform/object/script.h"
+
+namespace Korvan::Bridge {
+
+class DebugEntityMono : public Platform::Script {
+public:
+    Ecs::Entity entity = Ecs::Entity::Null;
+};
+
+}  // namespace Korvan::Bridge
