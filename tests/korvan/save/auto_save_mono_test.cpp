@@ -94,4 +94,18 @@ TEST_F(AutoSave, WritesOnFocusLossPauseAndQuitOnly) {
     EXPECT_EQ(CopyCount(), 3);
 }
 
+TEST_F(AutoSave, AFailedSaveLeavesTheGameRunningAndTheQuitSaveWrites) {
+    lastUnlockedLevel.SetV(5);
+    const fs::path root = game.dataDir() / "KorvanGames";
+    Platform::Files::WriteAllTextAtomic(root, "in the way");
+    game.engine().NotifyPause(true);
+    EXPECT_TRUE(game.log().Contains(Platform::LogLevel::Error, "Save Failed "));
+    game.Step(3);
+    EXPECT_EQ(lastUnlockedLevel.V(), 5);
+
+    Platform::Files::Remove(root);
+    game.engine().Shutdown();
+    EXPECT_EQ(SavedValue(1), "{\"data\":5}");
+}
+
 }  // namespace

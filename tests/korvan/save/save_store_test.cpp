@@ -1,10 +1,12 @@
 // The save store against real files in a temporary data folder: file names and rotation,
 // falling back over broken copies, failed writes, and values surviving a restart.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -254,21 +256,47 @@ TEST_F(SaveStore, EveryCopyUnreadableStartsFromDefaults) {
 }
 
 TEST_F(SaveStore, AFailedWriteIsLoggedKeepsTheValuesAndTheNextSaveTriesAgain) {
-    lastUnlockedLevel.SetV(12);
-    // A file where the store's folder should be: as real as a read-only disk, even for root.
-    WriteRaw(data_.path() / "KorvanGames", "in the way");
-    {
-        Log::Capture log;
-        EXPECT_FALSE(SaveUtils::SaveAll());
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "Save Failed "));
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::function<void()> mendIt;
+    };
+    const fs::path root = data_.path() / "KorvanGames";
+    // Files in the way fail for root too, who ignores permissions.
+    std::vector<Case> cases = {
+        {"a file where the store's folder should be", [&] { WriteRaw(root, "in the way"); },
+         [&] { fs::remove(root); }},
+        {"a file where the save folder should be", [&] { WriteRaw(Folder(), "in the way"); },
+         [&] { fs::remove(Folder()); }},
+    };
+    if (::geteuid() != 0) {
+        cases.push_back({"a read-only save folder",
+                         [&] {
+                             fs::create_directories(Folder());
+                             fs::permissions(Folder(),
+                                             fs::perms::owner_read | fs::perms::owner_exec);
+                         },
+                         [&] { fs::permissions(Folder(), fs::perms::owner_all); }});
     }
-    EXPECT_EQ(lastUnlockedLevel.V(), 12);
-    lastUnlockedLevel.SetV(13);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        Restart();
+        lastUnlockedLevel.SetV(12);
+        c.breakIt();
+        {
+            Log::Capture log;
+            EXPECT_FALSE(SaveUtils::SaveAll());
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "Save Failed "));
+        }
+        EXPECT_EQ(lastUnlockedLevel.V(), 12);
+        lastUnlockedLevel.SetV(13);
 
-    fs::remove(data_.path() / "KorvanGames");
-    ASSERT_TRUE(SaveUtils::SaveAll());
-    Restart();
-    EXPECT_EQ(lastUnlockedLevel.V(), 13);
+        c.mendIt();
+        ASSERT_TRUE(SaveUtils::SaveAll());
+        Restart();
+        EXPECT_EQ(lastUnlockedLevel.V(), 13);
+    }
 }
 
 TEST_F(SaveStore, TheDataFolderVanishingBetweenSavesIsRecreated) {
