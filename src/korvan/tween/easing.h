@@ -1,0 +1,25 @@
+// Easing curves: how far along a step is (0 to 1) at a given fraction of its time.
+#pragma once
+
+namespace Korvan::Tween {
+
+// A plain function, so a step stores it without allocating; captureless lambdas convert.
+using EasingFunction = float (*)(float normalizedTime);
+
+namespace Easing {
+
+inline float Linear(float t) {
+    return t;
+}
+// Starts slow, ends fast.
+inline float SmoothStart2(float t) {
+    return t * t;
+}
+// Starts fast, comes to rest at the end.
+inline float SmoothStop2(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
+
+}  // namespace Easing
+
+}  // namespace Korvan::Tween
