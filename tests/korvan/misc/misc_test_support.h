@@ -1,11 +1,16 @@
-// A fresh component registry with the module's types, a world and its system manager.
+// A headless game, a fresh component registry with the module's types, a world and its system
+// manager.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "korvan/bridge/bridge_module.h"
 #include "korvan/ecs/ecs.h"
 #include "korvan/misc/misc_module.h"
 #include "platform/log/log.h"
+#include "support/headless_game.h"
 
 namespace Korvan::Misc::Testing {
 
@@ -14,13 +19,17 @@ protected:
     MiscEcsTest() {
         Ecs::RunProgramStartHooks();
         Ecs::RegisterComponents();
+        Bridge::RegisterComponents();
         RegisterComponents();
+        Bridge::RunProgramStartHooks();
         Platform::Log::Capture quiet;
         Ecs::ComponentIdManager::Init();
         world = std::make_unique<Ecs::World>(64);
         systems = std::make_unique<Ecs::SystemManager>(*world);
     }
 
+    // First, so the platform is reset before anything else is made.
+    TestSupport::HeadlessGame game;
     std::unique_ptr<Ecs::World> world;
     std::unique_ptr<Ecs::SystemManager> systems;
 };
