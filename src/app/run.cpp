@@ -9,6 +9,7 @@
 #include "platform/io/persistent_data.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/time/time.h"
 
 namespace App {
 namespace {
@@ -40,6 +41,8 @@ int RunHeadless(const Options& options) {
     if (!engine.Boot(kFirstScene)) return 1;
 
     const float dt = static_cast<float>(options.dt);
+    // A chosen frame delta is taken as it is, not clamped like a stalled frame would be.
+    if (dt > Platform::Time::maximumDeltaTime()) Platform::Time::SetMaximumDeltaTime(dt);
     long frames = 0;
     while (engine.running() && !g_interrupted && (!options.frames || frames < *options.frames)) {
         engine.Step(dt);
