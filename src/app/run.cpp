@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "korvan/korvan_setup.h"
 #include "platform/app/application.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -23,6 +24,7 @@ void OnInterrupt(int) {
 }  // namespace
 
 void InstallGame() {
+    Korvan::InstallProgramStartHooks();
     // Until the game's own scenes exist the app starts in an empty scene.
     Platform::SceneManager::RegisterScene(kFirstScene, [](const std::string&) {});
 }

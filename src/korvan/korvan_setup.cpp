@@ -1,0 +1,39 @@
+// The fixed order of the framework's registrations and start-up hooks.
+#include "korvan/korvan_setup.h"
+
+#include "korvan/bridge/bridge_module.h"
+#include "korvan/cheat/cheat_manager.h"
+#include "korvan/core/core_module.h"
+#include "korvan/ecs/ecs_module.h"
+#include "korvan/input/input_module.h"
+#include "korvan/misc/misc_module.h"
+#include "korvan/save/save_utils.h"
+#include "korvan/tween/tween_module.h"
+#include "platform/app/startup_hooks.h"
+
+namespace Korvan {
+
+void RegisterAllComponents() {
+    Ecs::RegisterComponents();
+    Bridge::RegisterComponents();
+    Input::RegisterComponents();
+    Misc::RegisterComponents();
+    Tween::RegisterComponents();
+}
+
+void InstallProgramStartHooks(void (*registerGameComponents)()) {
+    Platform::StartupHooks::BeforeFirstSceneLoad(kResetHookOrder, [registerGameComponents] {
+        Ecs::RunProgramStartHooks();
+        Bridge::RunProgramStartHooks();
+        Core::RunProgramStartHooks();
+        Cheat::CheatManager::Init();
+        Save::SaveUtils::Reset();
+        RegisterAllComponents();
+        if (registerGameComponents) registerGameComponents();
+    });
+    Platform::StartupHooks::BeforeFirstSceneLoad(kAutoSaveHookOrder,
+                                                 [] { Save::SaveUtils::Instantiate(); });
+    Input::RegisterStartupHooks();
+}
+
+}  // namespace Korvan
