@@ -56,7 +56,7 @@ void TweenRunner::Recycle(TweenRunner* runner) {
     runner->runningTweens.Clear();
     runner->targetTransform.reset();
     runner->updating_ = false;
-    runner->stopped_ = false;
+    runner->superseded_ = false;
     FreeRunners().push_back(runner);
 }
 
@@ -111,7 +111,7 @@ TweenRunner& TweenRunner::Jump(float duration, Platform::Vector3 jumpMovement) {
 }
 
 bool TweenRunner::UpdateForward(float deltaTime) {
-    if (stopped_) return true;
+    if (superseded_) return true;
     if (updating_) {
         Platform::Log::Warning(
             "TweenRunner advanced from inside one of its own callbacks; the call is ignored");
@@ -132,7 +132,7 @@ bool TweenRunner::UpdateForward(float deltaTime) {
         const Platform::Transform* before = targetTransform.get();
         TweenState state = before != nullptr ? GetState(*before, isLocal) : TweenState{};
         const bool finished = track.UpdateForward(state, deltaTime);
-        if (stopped_) return true;
+        if (superseded_) return true;
         all = all && finished;
         if (finished) runningTweens[i].done = true;
         ApplyState(state, isLocal);

@@ -95,10 +95,11 @@ public:
     // Plays every track by 1.1 times the longest totalDuration, in one UpdateForward. A track
     // whose waits make it longer than its totalDuration is not finished by this.
     void ForceToEnd();
-    // Drops the runner where it stands: it never advances or writes again, and UpdateForward
-    // answers true. Stopped from one of its own callbacks, it does not write that frame's pose.
-    void Stop() { stopped_ = true; }
-    bool stopped() const { return stopped_; }
+    // A newer chain has taken this runner's place (a new tween on the same entity): it is
+    // dropped where it stands, never advances or writes again, and UpdateForward answers true.
+    // Superseded from one of its own callbacks, it does not write that frame's pose either.
+    void Supersede() { superseded_ = true; }
+    bool superseded() const { return superseded_; }
 
     static TweenState GetState(const Platform::Transform& transform, bool isLocal);
     void ApplyState(const TweenState& state, bool isLocal);
@@ -110,7 +111,7 @@ private:
     Tween& LastTrack() { return *runningTweens[runningTweens.Count() - 1].tween; }
 
     bool updating_ = false;
-    bool stopped_ = false;
+    bool superseded_ = false;
 };
 
 namespace TweenRunnerExtensions {

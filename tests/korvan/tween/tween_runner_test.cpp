@@ -266,13 +266,13 @@ TEST_F(TweenRunnerTest, AdvancingFromItsOwnCallbackIsRefused) {
     EXPECT_TRUE(game.log().Contains(Platform::LogLevel::Warning, "own callbacks"));
 }
 
-TEST_F(TweenRunnerTest, StoppedRunnerNeverMovesAgain) {
+TEST_F(TweenRunnerTest, SupersededRunnerNeverMovesAgain) {
     Transform* car = CarAt({0, 0, 0});
     TweenRunner runner(car, false);
-    runner.MoveTo(1, {1, 0, 0}).AddCallback([&] { runner.Stop(); }).MoveTo(1, {9, 0, 0});
+    runner.MoveTo(1, {1, 0, 0}).AddCallback([&] { runner.Supersede(); }).MoveTo(1, {9, 0, 0});
     runner.UpdateForward(0.5f);
     ExpectNear(car->position(), {0.5f, 0, 0});
-    // Stopped by its own callback: that frame's pose is not written either.
+    // Superseded from its own callback: that frame's pose is not written either.
     EXPECT_TRUE(runner.UpdateForward(1));
     ExpectNear(car->position(), {0.5f, 0, 0});
     EXPECT_TRUE(runner.UpdateForward(1));

@@ -1,0 +1,10 @@
+// Program-wide set-up of the tween module.
+#pragma once
+
+namespace Korvan::Tween {
+
+// Registers TweenComp. Call after the bridge's, with the other modules' RegisterComponents, in a
+// fixed order, before the first world is created.
+void RegisterComponents();
+
+}  // namespace Korvan::Tween
