@@ -1,5 +1,5 @@
-// The contact worlds, one for 3D and one for 2D: registration, the pair search (a sweep along
-// x over the world boxes) and the delivery of enter / stay / exit to scripts.
+// The contact worlds, one for 3D and one for 2D: registration, the pair search (a sweep over the
+// world boxes along their widest axis) and the delivery of enter / stay / exit to scripts.
 #include "platform/physics/physics.h"
 
 #include <algorithm>
@@ -110,8 +110,9 @@ struct Space3 {
     using Box = Bounds;
 
     static Box BoxOf(const Collider& c) { return c.bounds(); }
-    static float MinX(const Box& b) { return b.center.x - b.extents.x; }
-    static float MaxX(const Box& b) { return b.center.x + b.extents.x; }
+    static constexpr int kAxes = 3;
+    static float Lo(const Box& b, int axis) { return b.center[axis] - b.extents[axis]; }
+    static float Hi(const Box& b, int axis) { return b.center[axis] + b.extents[axis]; }
     static bool Overlap(const Box& a, const Box& b) {
         Vector3 an = a.min(), ax = a.max(), bn = b.min(), bx = b.max();
         return Overlap1(an.x, ax.x, bn.x, bx.x) && Overlap1(an.y, ax.y, bn.y, bx.y) &&
@@ -138,8 +139,9 @@ struct Space2 {
     using Box = Rect;
 
     static Box BoxOf(const Collider2D& c) { return c.bounds(); }
-    static float MinX(const Box& b) { return b.xMin(); }
-    static float MaxX(const Box& b) { return b.xMax(); }
+    static constexpr int kAxes = 2;
+    static float Lo(const Box& b, int axis) { return axis == 0 ? b.xMin() : b.yMin(); }
+    static float Hi(const Box& b, int axis) { return axis == 0 ? b.xMax() : b.yMax(); }
     static bool Overlap(const Box& a, const Box& b) {
         return Overlap1(a.xMin(), a.xMax(), b.xMin(), b.xMax()) &&
                Overlap1(a.yMin(), a.yMax(), b.yMin(), b.yMax());
@@ -233,7 +235,8 @@ private:
         ColliderT* collider;
         typename S::Box box;
         BodyT* body;
-        float minX, maxX;
+        // The box's extent along the sweep axis.
+        float lo, hi;
         int id;
     };
     struct Pending {
@@ -247,21 +250,47 @@ private:
 
     void FindContacts() {
         entries_.clear();
+        // Sweep along the axis the boxes spread most on (a road's length, not its four lines),
+        // so each box meets few others on the way.
+        double sum[S::kAxes] = {}, sumSq[S::kAxes] = {};
         for (ColliderT* c : colliders_) {
             if (!c->isActiveAndEnabled()) continue;
             typename S::Box box = S::BoxOf(*c);
-            float minX = S::MinX(box), maxX = S::MaxX(box);
-            // A NaN box overlaps nothing, and would break the sort.
-            if (!std::isfinite(minX) || !std::isfinite(maxX)) continue;
-            entries_.push_back({c, box, c->attachedRigidbody(), minX, maxX, c->GetInstanceID()});
+            bool finite = true;
+            for (int axis = 0; axis < S::kAxes; ++axis) {
+                finite =
+                    finite && std::isfinite(S::Lo(box, axis)) && std::isfinite(S::Hi(box, axis));
+            }
+            // A NaN or endless box overlaps nothing sensible, and would break the sort.
+            if (!finite) continue;
+            for (int axis = 0; axis < S::kAxes; ++axis) {
+                double mid = 0.5 * (static_cast<double>(S::Lo(box, axis)) + S::Hi(box, axis));
+                sum[axis] += mid;
+                sumSq[axis] += mid * mid;
+            }
+            entries_.push_back({c, box, c->attachedRigidbody(), 0, 0, c->GetInstanceID()});
+        }
+        int sweep = 0;
+        double best = -1;
+        for (int axis = 0; axis < S::kAxes; ++axis) {
+            double n = static_cast<double>(std::max<std::size_t>(entries_.size(), 1));
+            double spread = sumSq[axis] / n - (sum[axis] / n) * (sum[axis] / n);
+            if (spread > best) {
+                best = spread;
+                sweep = axis;
+            }
+        }
+        for (Entry& e : entries_) {
+            e.lo = S::Lo(e.box, sweep);
+            e.hi = S::Hi(e.box, sweep);
         }
         std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) {
-            return std::tie(x.minX, x.id) < std::tie(y.minX, y.id);
+            return std::tie(x.lo, x.id) < std::tie(y.lo, y.id);
         });
         found_.clear();
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const Entry& a = entries_[i];
-            for (std::size_t j = i + 1; j < entries_.size() && entries_[j].minX < a.maxX; ++j) {
+            for (std::size_t j = i + 1; j < entries_.size() && entries_[j].lo < a.hi; ++j) {
                 const Entry& b = entries_[j];
                 // Static against static, and parts of one body, never meet.
                 if (a.body == b.body || !S::Overlap(a.box, b.box)) continue;
