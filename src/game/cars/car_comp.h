@@ -1,0 +1,37 @@
+// CarComp: what every car carries, parked or moving: its nominal speed, its labels and lights,
+// and whether a swerve or bump animation is running on it.
+#pragma once
+
+#include "platform/object/game_object.h"
+#include "platform/object/ref.h"
+#include "platform/ui/text_label_3d.h"
+
+namespace Game {
+
+struct CarComp {
+    // Authored; no rule reads it.
+    float acceleration = 0;
+    // Cruising speed in world units per second; 0 for a parked car.
+    float speed = 0;
+    // Speed label; its world position is also the car's reference point for acceleration.
+    Platform::Ref<Platform::TextLabel3D> text;
+    // A moving car's top speed.
+    Platform::Ref<Platform::TextLabel3D> topSpeedText;
+    // A swerve or bump runs: no selection, no settling, no second bump.
+    bool animationPlaying = false;
+    // Shown while braking for, or waiting behind, the car ahead.
+    Platform::Ref<Platform::GameObject> headlight;
+    // Brake light, shown while slowing down behind a slower or parked car.
+    Platform::Ref<Platform::GameObject> backlight;
+    // True on the moving-car template: the label shows the live speed.
+    bool movingCar = false;
+    bool headlightOn = false;
+    bool backlightOn = false;
+};
+
+// The number a car's speed label shows for speed v.
+inline float SpeedLabelValue(float carMinSpeed, float carSpeedMultiplier, float v) {
+    return carMinSpeed + carSpeedMultiplier * v;
+}
+
+}  // namespace Game

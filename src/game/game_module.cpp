@@ -1,0 +1,18 @@
+// The game's component registrations, one line per type; the order fixes the ids.
+#include "game/game_module.h"
+
+#include "game/cars/car_comp.h"
+#include "game/cars/change_line.h"
+#include "game/cars/new_zero_car_comp.h"
+#include "korvan/ecs/component_id_manager.h"
+
+namespace Game {
+
+void RegisterComponents() {
+    using Korvan::Ecs::ComponentIdManager;
+    ComponentIdManager::Register<CarComp>();
+    ComponentIdManager::Register<NewZeroCarComp>();
+    ComponentIdManager::Register<ChangeLine>();
+}
+
+}  // namespace Game
