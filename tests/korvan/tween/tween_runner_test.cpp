@@ -299,3 +299,48 @@ TEST_F(TweenRunnerTest, RecycledRunnersLetGoOfTheirStepsAndStartClean) {
         EXPECT_FALSE(next->UpdateForward(0.5f));
     }
 }
+
+namespace {
+
+// A step of another module's own kind: lifts the object by `height` times the fraction.
+class Lift : public IInterpolation {
+public:
+    explicit Lift(float height) : height(height) {}
+    void Update(TweenState& state, float t) override { state.pos.y = height * t; }
+    float height;
+};
+// The same, but not played ahead when added, so the chain after it ignores it.
+class FreeLift final : public Lift, public GenericInterpolation {
+public:
+    using Lift::Lift;
+};
+// A step that hears its own end.
+class Bell final : public IInterpolation, public IEndListener {
+public:
+    explicit Bell(int* rung) : rung(rung) {}
+    void Update(TweenState&, float) override {}
+    void OnComplete() override { ++*rung; }
+    int* rung;
+};
+
+}  // namespace
+
+TEST_F(TweenRunnerTest, StepsOfOtherKindsJoinTheChain) {
+    Transform* car = CarAt({0, 0, 0});
+    int rung = 0;
+    Lift shared(3);  // kept by the caller, used by reference
+    TweenRunner runner(car, false);
+    runner.AddInterpolation(1, Lift(2));
+    EXPECT_EQ(runner.tweenSetupState.pos.y, 2);  // played ahead: the next step starts up there
+    runner.AddInterpolation(1, FreeLift(5));
+    EXPECT_EQ(runner.tweenSetupState.pos.y, 2);  // generic: not played ahead
+    runner.AddInterpolation(1, shared).AddInterpolation(0, Bell(&rung));
+    EXPECT_EQ(runner.tweenSetupState.pos.y, 3);
+    EXPECT_FLOAT_EQ(runner.runningTweens[0].tween->totalDuration, 3);
+
+    runner.UpdateForward(1.5f);
+    EXPECT_FLOAT_EQ(car->position().y, 2.5f);  // halfway through the free lift
+    EXPECT_TRUE(runner.UpdateForward(1.5f));
+    EXPECT_FLOAT_EQ(car->position().y, 3);
+    EXPECT_EQ(rung, 1);
+}

@@ -190,7 +190,9 @@ TEST_F(TweenSystemTest, CallbacksChangingTheEntityWaitForTheEndOfTheirPass) {
 
     // Played by the system: a callback that destroys its own entity.
     Entity doomed = Car({0, 0, 0});
-    Tweens::Tween(doomed, false).AddCallback([doomed] { doomed.Destroy(); }).MoveTo(0.5f, {1, 0, 0});
+    Tweens::Tween(doomed, false)
+        .AddCallback([doomed] { doomed.Destroy(); })
+        .MoveTo(0.5f, {1, 0, 0});
     Frame(0.25f);
     EXPECT_FALSE(doomed.IsAlive());
     Frame(0.25f);
