@@ -32,6 +32,13 @@ public:
 
 class Filter {
 public:
+    // The callback shapes For accepts (IteratorWithEntity<> takes the entity alone); any
+    // callable of these shapes serves, lambdas included.
+    template <class... Ts>
+    using Iterator = void(Ts&... components);
+    template <class... Ts>
+    using IteratorWithEntity = void(Entity entity, Ts&... components);
+
     // Clears the mask; a tag other than 0 requires a TagComp holding that tag.
     Filter(World* world, ComponentMask* componentMask, int tag, std::string_view debugInfo);
 

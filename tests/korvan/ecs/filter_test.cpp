@@ -76,6 +76,11 @@ TEST_F(FilterTest, CallbacksGetComponentsInTypeArgumentOrderAndWriteInPlace) {
         c.value = a.value + 10;
     });
     world.Q().For<B, C>([](const B& b, C& c) { c.value += b.value; });
+    // Plain functions of the named shapes serve as well.
+    Filter::Iterator<A>* bump = [](A& a) { a.value += 1; };
+    Filter::IteratorWithEntity<>* check = [](Entity visited) { EXPECT_TRUE(visited.IsAlive()); };
+    world.Q().For<A>(bump).For(check);
+    EXPECT_EQ(e.GetComponent<A>().value, 2);
     EXPECT_EQ(e.GetComponent<C>().value, 13);
     EXPECT_EQ(e.GetComponent<D>().value, 40);
 }

@@ -211,6 +211,11 @@ TEST_F(WorldDeathTest, BrokenPreconditionsAreAssertions) {
     int second = 2;
     world.Inject(&first);
     EXPECT_DEATH(world.Inject(&second), "already injected");
+
+    struct Unregistered {};
+    EXPECT_DEATH(e.AddComponent<Unregistered>(), "not registered");
+    EXPECT_DEATH(ComponentIdManager::Register<Unregistered>(),
+                 "after the registry was initialised");
 }
 
 }  // namespace
