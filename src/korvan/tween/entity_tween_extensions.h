@@ -16,7 +16,7 @@ namespace Korvan::Tween::EntityTweenExtensions {
 // again; the new chain starts from the pose of now. Inside an iteration the component arrives
 // when the iteration ends, but the runner can be built on at once. The reference stays valid as
 // long as the entity holds the tween.
-TweenRunner& Tween(Ecs::Entity entity, bool isLocal);
+TweenRunner& Tween(Ecs::Entity entity, bool isLocal = false);
 
 // Plays the entity's tween to its end at once (ForceToEnd) and marks it completed; true if it
 // did. False, changing nothing, without a tween; false as well for a tween already completed,

@@ -13,7 +13,8 @@
 // track (tweenSetupState) and leaves its end pose there, so start values are fixed when the
 // chain is built, not when a step begins to play. Each frame every track reads the transform's
 // pose, advances, and writes the whole pose back, in creation order: tracks that drive
-// different properties combine, and on the same property the later track wins.
+// different properties combine, and on the same property the later track wins. Callbacks run
+// inside UpdateForward; the owner must not let go of the runner from inside one of them.
 #pragma once
 
 #include <concepts>
@@ -67,7 +68,7 @@ public:
     Tween& SetupNewTween(bool isLocal);
     // A new parallel track; it starts from the transform's pose, not from the previous track's
     // end.
-    TweenRunner& And(bool isLocal);
+    TweenRunner& And(bool isLocal = false);
     // A step of the caller's own kind, kept by the track.
     template <std::derived_from<IInterpolation> T>
     TweenRunner& AddInterpolation(float duration, T interpolation) {
