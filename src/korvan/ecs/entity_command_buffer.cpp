@@ -13,7 +13,21 @@ EntityCommandBuffer::EntityCommandBuffer(World& world)
       componentOperations(1024),
       world(&world) {}
 
+namespace {
+struct PlaybackScope {
+    explicit PlaybackScope(bool& flag) : flag(flag) {
+        KORVAN_ASSERT(!flag, "command buffer playback re-entered (a hook started an iteration)");
+        flag = true;
+    }
+    ~PlaybackScope() { flag = false; }
+    PlaybackScope(const PlaybackScope&) = delete;
+    PlaybackScope& operator=(const PlaybackScope&) = delete;
+    bool& flag;
+};
+}  // namespace
+
 void EntityCommandBuffer::ExecuteOperations() {
+    PlaybackScope scope(playingBack_);
     World& w = *world;
 
     for (int i = 0; i < destroyedEntities.numberOfItems; ++i) w.DestroyEntity(destroyedEntities[i]);

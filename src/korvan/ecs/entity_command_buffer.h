@@ -67,6 +67,10 @@ public:
     std::vector<IOperationPool*> usedOperationPools;
 
 private:
+    // Playback walks the lists it would append to; a hook that started an iteration during
+    // playback would corrupt them.
+    bool playingBack_ = false;
+
     template <class P>
     static P& Pool(std::vector<std::unique_ptr<IOperationPool>>& map, int id) {
         KORVAN_ASSERT(id < static_cast<int>(map.size()),

@@ -212,6 +212,15 @@ TEST_F(WorldDeathTest, BrokenPreconditionsAreAssertions) {
     world.Inject(&first);
     EXPECT_DEATH(world.Inject(&second), "already injected");
 
+    // A hook that iterates during playback.
+    static World* hookWorld = nullptr;
+    hookWorld = &world;
+    ComponentPool<Hooked>::Assign = [](Hooked& stored, const Hooked& value) {
+        stored = value;
+        hookWorld->Q().For<A>([](A&) {});
+    };
+    EXPECT_DEATH(world.Q().For<A>([](Entity v, A&) { v.AddComponent<Hooked>(); }), "re-entered");
+
     struct Unregistered {};
     EXPECT_DEATH(e.AddComponent<Unregistered>(), "not registered");
     EXPECT_DEATH(ComponentIdManager::Register<Unregistered>(),
