@@ -1,0 +1,10 @@
+// Program-wide set-up of the grid module.
+#pragma once
+
+namespace Korvan::Grid {
+
+// Registers GridComp, GridPositionComp, GridNodeComp and GridPrefabCanvasComp, in that order.
+// Call with the other modules' RegisterComponents, before the first world is created.
+void RegisterComponents();
+
+}  // namespace Korvan::Grid

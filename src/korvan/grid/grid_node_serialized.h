@@ -1,0 +1,11 @@
+// GridNodeSerialized: marks its object's entity as a grid node.
+#pragma once
+
+#include "korvan/bridge/serialized_component.h"
+#include "korvan/grid/grid_node_comp.h"
+
+namespace Korvan::Grid {
+
+class GridNodeSerialized : public Bridge::SerializedComponent<GridNodeComp> {};
+
+}  // namespace Korvan::Grid

@@ -1,0 +1,14 @@
+// GridPositionComp: the cell an authored object was placed in, on which grid.
+#pragma once
+
+#include "korvan/ecs/entity.h"
+#include "platform/math/vector2_int.h"
+
+namespace Korvan::Grid {
+
+struct GridPositionComp {
+    Ecs::Entity gridEntity = Ecs::Entity::Null;
+    Platform::Vector2Int gridPos;
+};
+
+}  // namespace Korvan::Grid
