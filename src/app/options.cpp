@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace App {
 namespace {
@@ -32,6 +33,25 @@ std::optional<double> ParsePositiveSeconds(std::string_view text) {
         value <= 0 || value > 1)
         return std::nullopt;
     return value;
+}
+
+std::optional<std::pair<int, int>> ParseScreen(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto w = ParseCount(text.substr(0, x));
+    auto h = ParseCount(text.substr(x + 1));
+    if (!w || !h || *w < 16 || *h < 16 || *w > 16384 || *h > 16384) return std::nullopt;
+    return std::pair<int, int>(static_cast<int>(*w), static_cast<int>(*h));
+}
+
+// A flag that stores a non-empty path.
+std::function<std::string(Options&, std::string_view)> PathInto(
+    std::optional<std::string> Options::*field) {
+    return [field](Options& o, std::string_view v) {
+        if (v.empty()) return std::string("expects a file");
+        o.*field = std::string(v);
+        return std::string();
+    };
 }
 
 const std::vector<Flag>& Flags() {
@@ -62,6 +82,26 @@ const std::vector<Flag>& Flags() {
          [](Options& o, std::string_view v) {
              if (v.empty()) return std::string("expects a folder");
              o.dataDir = std::string(v);
+             return std::string();
+         }},
+        {"--level", "FILE", "play this level file", PathInto(&Options::level)},
+        {"--script", "FILE", "headless input script (lines of 'at SECONDS ACTION')",
+         PathInto(&Options::script)},
+        {"--trace", "FILE", "write one JSON line per frame: the level and every car",
+         PathInto(&Options::trace)},
+        {"--seed", "N", "seed of the random numbers, for repeatable runs",
+         [](Options& o, std::string_view v) {
+             auto n = ParseCount(v);
+             if (!n || *n > 0xFFFFFFFFL)
+                 return std::string("expects a whole number 0 to 4294967295");
+             o.seed = static_cast<uint32_t>(*n);
+             return std::string();
+         }},
+        {"--screen", "WxH", "headless screen size in pixels (default 1080x1920)",
+         [](Options& o, std::string_view v) {
+             auto wh = ParseScreen(v);
+             if (!wh) return std::string("expects WIDTHxHEIGHT, 16 to 16384 pixels each");
+             std::tie(o.screenWidth, o.screenHeight) = *wh;
              return std::string();
          }},
     };

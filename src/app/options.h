@@ -1,6 +1,7 @@
 // Command-line options of the traffic executable: one table of flags, parsed without exceptions.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ struct Options {
     std::optional<long> frames;  // stop after this many frames
     double dt = 1.0 / 60.0;      // fixed frame delta of headless runs, seconds
     std::optional<std::string> dataDir;
+    std::optional<std::string> level;   // level file to play
+    std::optional<std::string> script;  // headless input script
+    std::optional<std::string> trace;   // per-frame JSON lines
+    std::optional<uint32_t> seed;       // makes a run repeatable
+    int screenWidth = 1080;             // headless screen, portrait
+    int screenHeight = 1920;
 };
 
 struct ParseResult {

@@ -15,6 +15,18 @@ TEST(Options, ParsesEveryFlagInBothSpellings) {
     EXPECT_EQ(r.options->dataDir, "/tmp/x");
 }
 
+TEST(Options, LevelRunFlags) {
+    auto r = ParseOptions({"--level", "a.json", "--script=s.txt", "--trace", "t.jsonl", "--seed",
+                           "42", "--screen", "720x1280"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->level, "a.json");
+    EXPECT_EQ(r.options->script, "s.txt");
+    EXPECT_EQ(r.options->trace, "t.jsonl");
+    EXPECT_EQ(r.options->seed, 42u);
+    EXPECT_EQ(r.options->screenWidth, 720);
+    EXPECT_EQ(r.options->screenHeight, 1280);
+}
+
 TEST(Options, DefaultsWithoutFlags) {
     auto r = ParseOptions({});
     ASSERT_TRUE(r.options);
@@ -29,11 +41,19 @@ TEST(Options, RefusesBadInputWithAMessageNamingTheFlag) {
         std::string_view expected;
     };
     const Case cases[] = {
-        {{"--fast"}, "unknown option '--fast'"}, {{"--frames"}, "--frames needs a value N"},
-        {{"--frames", "ten"}, "--frames 'ten'"}, {{"--frames", "-3"}, "--frames '-3'"},
-        {{"--frames", "12x"}, "--frames '12x'"}, {{"--dt", "0"}, "--dt '0'"},
-        {{"--dt", "nan"}, "--dt 'nan'"},         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"--frames"}, "--frames needs a value N"},
+        {{"--frames", "ten"}, "--frames 'ten'"},
+        {{"--frames", "-3"}, "--frames '-3'"},
+        {{"--frames", "12x"}, "--frames '12x'"},
+        {{"--dt", "0"}, "--dt '0'"},
+        {{"--dt", "nan"}, "--dt 'nan'"},
+        {{"--headless=yes"}, "--headless takes no value"},
         {{"--data-dir="}, "--data-dir ''"},
+        {{"--seed", "-1"}, "--seed '-1'"},
+        {{"--screen", "1080"}, "--screen '1080'"},
+        {{"--screen", "0x0"}, "--screen '0x0'"},
+        {{"--level"}, "--level needs a value FILE"},
     };
     for (const Case& c : cases) {
         auto r = ParseOptions(c.args);
