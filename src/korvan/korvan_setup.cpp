@@ -5,6 +5,7 @@
 #include "korvan/cheat/cheat_manager.h"
 #include "korvan/core/core_module.h"
 #include "korvan/ecs/ecs_module.h"
+#include "korvan/grid/grid_module.h"
 #include "korvan/input/input_module.h"
 #include "korvan/misc/misc_module.h"
 #include "korvan/save/save_utils.h"
@@ -16,6 +17,7 @@ namespace Korvan {
 void RegisterAllComponents() {
     Ecs::RegisterComponents();
     Bridge::RegisterComponents();
+    Grid::RegisterComponents();
     Input::RegisterComponents();
     Misc::RegisterComponents();
     Tween::RegisterComponents();
