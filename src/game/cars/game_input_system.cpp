@@ -1,0 +1,76 @@
+// Selection on touch-down and the sideways swipe that orders a line change.
+#include "game/cars/game_input_system.h"
+
+#include "game/cars/car_comp.h"
+#include "game/cars/change_line.h"
+#include "korvan/grid/grid_comp.h"
+#include "korvan/input/finger_input.h"
+#include "platform/math/mathf.h"
+
+namespace Game {
+
+using Korvan::Ecs::Entity;
+using Korvan::Grid::GridComp;
+using Korvan::Input::FingerInput;
+using Platform::Vector3;
+
+void GameInputSystem::Update() {
+    CheckInputStartedPoint();
+    SwipeDetection();
+}
+
+void GameInputSystem::CheckInputStartedPoint() {
+    const Korvan::Input::Finger finger = FingerInput::Default();
+    if (finger.downThisFrame) {
+        hitStartPos = finger.HitY(0);
+        Q().For<GridComp>([this](GridComp& grid) {
+            const Platform::Vector2Int cell = grid.WorldPosToGridPos(hitStartPos);
+            if (grid.description().IsOutOfBounds(cell) || grid.IsEmpty(cell)) return;
+            choosenCarEntity = grid.GetCell(cell);
+            if (choosenCarEntity.HasComponent<ChangeLine>()) {
+                canSwipeble = false;
+                choosenCarEntity = Entity::Null;
+            } else {
+                canSwipeble = true;
+            }
+        });
+    }
+    // After the down test: a touch that begins and ends in one frame selects nothing.
+    if (finger.upThisFrame) canSwipeble = false;
+}
+
+void GameInputSystem::SwipeDetection() {
+    // A selected car can leave the road (and its entity end) while the finger is still down.
+    const bool carGone = choosenCarEntity.IsNull() || !world().IsEntityAlive(choosenCarEntity.id) ||
+                         !choosenCarEntity.HasComponent<CarComp>();
+    if (!canSwipeble || carGone || choosenCarEntity.GetComponent<CarComp>().animationPlaying) {
+        canSwipeble = false;
+        choosenCarEntity = Entity::Null;
+        return;
+    }
+
+    const Vector3 current = FingerInput::Default().HitY(0);
+    // Only a mostly sideways drag counts; it may still turn sideways later in the touch.
+    if (Platform::Mathf::Abs(hitStartPos.x - current.x) <=
+        Platform::Mathf::Abs(hitStartPos.z - current.z))
+        return;
+    if (Vector3::Distance(hitStartPos, current) <= treshold) return;
+
+    float cellSize = 2;
+    Q().For<GridComp>([&](GridComp& grid) { cellSize = grid.description().cellSize.x; });
+
+    const Vector3 d = (current - hitStartPos).normalized();
+    // Shorter than a cell for a diagonal drag; the edge test is made with it.
+    const Vector3 step{d.x * cellSize, 0, 0};
+    bool outOfBounds = false;
+    Q().For<GridComp>([&](GridComp& grid) {
+        if (grid.description().IsOutOfBounds(grid.WorldPosToGridPos(current + step)))
+            outOfBounds = true;
+    });
+    if (!outOfBounds) choosenCarEntity.AddComponent(ChangeLine{step.normalized() * cellSize});
+
+    canSwipeble = false;
+    choosenCarEntity = Entity::Null;
+}
+
+}  // namespace Game

@@ -1,0 +1,27 @@
+// GameInputSystem: a touch that begins on a car selects it; once the finger has moved sideways
+// far enough on the road, the car gets one ChangeLine of one cell width toward that side. One
+// touch gives at most one order; a swipe whose finger ends beyond the board's side is dropped.
+#pragma once
+
+#include "korvan/ecs/entity.h"
+#include "korvan/ecs/system_base.h"
+#include "platform/math/vector3.h"
+
+namespace Game {
+
+class GameInputSystem : public Korvan::Ecs::SystemBase {
+public:
+    // A car is selected and its swipe may still be read.
+    bool canSwipeble = false;
+    Korvan::Ecs::Entity choosenCarEntity = Korvan::Ecs::Entity::Null;
+    // Road point under the finger when the touch began.
+    Platform::Vector3 hitStartPos{};
+    // World units the finger must travel on the road before a swipe counts.
+    float treshold = 0.4f;
+
+    void Update();
+    void CheckInputStartedPoint();
+    void SwipeDetection();
+};
+
+}  // namespace Game

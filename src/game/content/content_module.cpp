@@ -1,0 +1,20 @@
+// Registration of the game's templates and scenes.
+#include "game/content/content_module.h"
+
+#include "game/content/car_templates.h"
+#include "game/content/hit_effect.h"
+#include "game/content/level_scene.h"
+#include "game/content/road_pieces.h"
+#include "platform/resources/resources.h"
+
+namespace Game {
+
+void RegisterContent() {
+    Platform::Resources::Register(ParkedCarTemplate());
+    Platform::Resources::Register(MovingCarTemplate());
+    Platform::Resources::Register(HitEffectTemplate());
+    Platform::Resources::Register(RoadPieceTemplate());
+    RegisterLevelScenes();
+}
+
+}  // namespace Game

@@ -1,0 +1,11 @@
+// The game's authored content, made known to the platform: its templates by name and the
+// level scenes.
+#pragma once
+
+namespace Game {
+
+// Registers "Car", "MovingCar", "CarHitParticle" and "RoadPiece" with Resources and the
+// "Levels/" scene prefix. Call once per boot, before the first scene loads.
+void RegisterContent();
+
+}  // namespace Game

@@ -1,0 +1,21 @@
+// The hit effect's recipe.
+#include "game/content/hit_effect.h"
+
+#include "korvan/bridge/game_object_entity.h"
+#include "korvan/misc/destroy_serialized.h"
+#include "platform/object/game_object.h"
+
+namespace Game {
+
+const Platform::Template& HitEffectTemplate() {
+    static const Platform::Template tpl(kHitEffectTemplate, [] {
+        Platform::GameObject* go = Platform::GameObject::Create(kHitEffectTemplate);
+        go->AddScript<Korvan::Bridge::GameObjectEntity>();
+        go->AddScript<Korvan::Misc::DestroyLaterSerialized>()->component.lifeTime =
+            kHitEffectLifeTime;
+        return go;
+    });
+    return tpl;
+}
+
+}  // namespace Game

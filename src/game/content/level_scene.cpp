@@ -1,0 +1,152 @@
+// The level scene builder and its registration.
+#include "game/content/level_scene.h"
+
+#include <array>
+#include <memory>
+
+#include "game/cars/car_serialized.h"
+#include "game/content/car_templates.h"
+#include "game/content/hit_effect.h"
+#include "game/content/road_pieces.h"
+#include "game/level/constant_tables.h"
+#include "game/level/level_controller.h"
+#include "game/level/level_settings_mono.h"
+#include "game/level/prefab_references.h"
+#include "korvan/bridge/game_object_entity.h"
+#include "korvan/bridge/tag_serialized.h"
+#include "korvan/grid/grid_serialized.h"
+#include "platform/camera/camera.h"
+#include "platform/log/log.h"
+#include "platform/object/game_object.h"
+#include "platform/resources/instantiate.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene_manager.h"
+
+namespace Game {
+namespace {
+
+using Platform::GameObject;
+using Platform::Quaternion;
+using Platform::Vector3;
+
+// How steeply the camera looks down at the road, degrees.
+constexpr float kCameraPitch = 55.0f;
+// Share of the screen left free around the board on each side.
+constexpr float kCameraMargin = 0.04f;
+
+// Lies the board's local XY plane on the ground: local x stays world x, local y becomes world +z.
+const Quaternion kGridRotation = Quaternion::Euler(90, 0, 0);
+
+void BuildCamera(const Korvan::Grid::GridDescription& grid) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag(TagC::MainCamera);
+    Platform::Camera* camera = go->AddScript<Platform::Camera>();
+
+    const Platform::Vector2 extent = grid.Size();
+    const std::array<Vector3, 4> corners = {
+        Vector3{-extent.x / 2, 0, -extent.y / 2}, Vector3{extent.x / 2, 0, -extent.y / 2},
+        Vector3{-extent.x / 2, 0, extent.y / 2}, Vector3{extent.x / 2, 0, extent.y / 2}};
+    const Quaternion rotation = Quaternion::Euler(kCameraPitch, 0, 0);
+    const Vector3 forward = rotation * Vector3::forward();
+    // Back away along the view until every corner of the board is on screen.
+    for (float distance = 1; distance < 10000; distance *= 1.05f) {
+        go->transform()->SetPositionAndRotation(-forward * distance, rotation);
+        bool fits = true;
+        for (const Vector3& corner : corners) {
+            const Vector3 v = camera->WorldToViewportPoint(corner);
+            fits = fits && v.z > 0 && v.x >= kCameraMargin && v.x <= 1 - kCameraMargin &&
+                   v.y >= kCameraMargin && v.y <= 1 - kCameraMargin;
+        }
+        if (fits) break;
+    }
+}
+
+GameObject* BuildGrid(const Korvan::Grid::GridDescription& description) {
+    GameObject* go = GameObject::Create("Grid");
+    go->transform()->SetPositionAndRotation(Vector3::zero(), kGridRotation);
+    go->AddScript<Korvan::Bridge::GameObjectEntity>();
+    auto* grid = go->AddScript<Korvan::Grid::GridSerialized>();
+    grid->component.gridContainer =
+        std::make_shared<Korvan::Grid::GridContainer<Korvan::Ecs::Entity>>(description);
+    grid->component.gridTransform = go->transform();
+    return go;
+}
+
+// The registered template, or the recipe itself when nothing is registered under its name.
+Platform::Template Loaded(const char* name, const Platform::Template& recipe) {
+    const Platform::Template* found = Platform::Resources::Load(name);
+    return found ? *found : recipe;
+}
+
+PrefabReferences* BuildPrefabReferences() {
+    GameObject* go = GameObject::Create("PrefabReferences");
+    auto* references = go->AddScript<PrefabReferences>();
+    references->carPrefab = Loaded(kParkedCarTemplate, ParkedCarTemplate());
+    references->movingCarPrefab = Loaded(kMovingCarTemplate, MovingCarTemplate());
+    references->carHitParticle = Loaded(kHitEffectTemplate, HitEffectTemplate());
+    // The end screens join here once they exist.
+    return references;
+}
+
+void AddTag(GameObject* go, const std::string& tag) {
+    if (tag.empty()) return;
+    go->AddScript<Korvan::Bridge::TagSerialized>()->tagName = tag;
+}
+
+void BuildCar(const LevelCar& car, const PrefabReferences& references,
+              const Korvan::Grid::GridDescription& description, Platform::Transform* grid) {
+    const Platform::Vector2 local = description.GridPosToLocalPos(car.cell);
+    const Vector3 position = grid->TransformPoint({local.x, local.y, 0});
+    const Platform::Template& tpl =
+        car.movingCar ? references.movingCarPrefab : references.carPrefab;
+    GameObject* go = Platform::Instantiate(tpl, position, Quaternion::identity());
+    if (go == nullptr) return;
+    if (auto* serialized = go->GetScript<CarSerialized>()) {
+        serialized->component.speed = car.speed;
+        serialized->component.movingCar = car.movingCar;
+    }
+    AddTag(go, car.tag);
+}
+
+void BuildMarker(const LevelMarker& marker) {
+    GameObject* go = GameObject::Create(marker.tag);
+    go->transform()->SetPosition(marker.position);
+    go->AddScript<Korvan::Bridge::GameObjectEntity>();
+    AddTag(go, marker.tag);
+}
+
+}  // namespace
+
+std::string LevelScenePath(const std::string& levelFile) {
+    return kLevelScenePrefix + levelFile;
+}
+
+void BuildLevelScene(const LevelFile& level) {
+    BuildCamera(level.grid);
+    GameObject* grid = BuildGrid(level.grid);
+    BuildRoad(level.grid.Size().x + 2 * level.grid.cellSize.x);
+
+    PrefabReferences* references = BuildPrefabReferences();
+    GameObject::Create("LevelSettings")->AddScript<LevelSettingsMono>()->levelSettings =
+        level.levelSettings;
+    GameObject::Create("LevelController")->AddScript<LevelController>()->prefabReferences =
+        references;
+
+    for (const LevelCar& car : level.cars)
+        BuildCar(car, *references, level.grid, grid->transform());
+    for (const LevelMarker& marker : level.markers) BuildMarker(marker);
+}
+
+void RegisterLevelScenes() {
+    Platform::SceneManager::RegisterScenePrefix(kLevelScenePrefix, [](const std::string& path) {
+        const std::string file = path.substr(std::string(kLevelScenePrefix).size());
+        LevelFileResult result = LoadLevelFile(file);
+        if (!result.ok()) {
+            Platform::Log::Error("{}", result.error);
+            return;
+        }
+        BuildLevelScene(*result.level);
+    });
+}
+
+}  // namespace Game

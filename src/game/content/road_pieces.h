@@ -1,0 +1,21 @@
+// The road under the grid: pieces laid end to end along world z that the road scrolling moves
+// toward the camera and wraps back to the front, 107.5 units ahead, once past z = -37.5. Five
+// pieces of 21.5 units fill that loop without a gap.
+#pragma once
+
+#include "platform/resources/template.h"
+
+namespace Game {
+
+inline constexpr const char* kRoadPieceTemplate = "RoadPiece";
+inline constexpr int kRoadPieceCount = 5;
+inline constexpr float kRoadPieceLength = 21.5f;
+// Centre of the rearmost piece.
+inline constexpr float kRoadFirstPieceZ = -37.5f + kRoadPieceLength * 0.5f;
+
+const Platform::Template& RoadPieceTemplate();
+
+// The pieces of a road `width` units wide, as scene objects.
+void BuildRoad(float width);
+
+}  // namespace Game

@@ -1,0 +1,124 @@
+// The level's start-up, its frame order and its late phase.
+#include "game/level/level_controller.h"
+
+#include "game/cars/game_input_system.h"
+#include "game/level/level_settings_mono.h"
+#include "game/level/system_cheats.h"
+#include "korvan/bridge/game_object_entity.h"
+#include "korvan/bridge/game_object_entity_creation.h"
+#include "korvan/cheat/cheat_manager.h"
+#include "korvan/misc/coroutine_system.h"
+#include "korvan/misc/destroy_system.h"
+#include "korvan/tween/tween_system.h"
+#include "platform/log/log.h"
+#include "platform/scene/find_objects.h"
+
+namespace Game {
+namespace {
+
+Platform::Ref<LevelController> g_current;
+
+}  // namespace
+
+using Korvan::Bridge::GameObjectEntity;
+using Korvan::Bridge::GameObjectEntityCreation;
+using Korvan::Cheat::CheatManager;
+
+LevelController::~LevelController() {
+    TearDown();
+}
+
+Platform::Ref<LevelController> LevelController::current() {
+    return g_current;
+}
+
+void LevelController::LoadGameObjectEntities() {
+    if (world) GameObjectEntityCreation::BindNewGameObjectsToEntities(*world);
+}
+
+void LevelController::Awake() {
+    g_current = this;
+    world = std::make_unique<Korvan::Ecs::World>(kWorldCapacity);
+    sm = std::make_unique<Korvan::Ecs::SystemManager>(*world);
+
+    Platform::Log::Info("Number Of Entities: {0}", GameObjectEntity::spawnedEntities.size());
+    GameObjectEntityCreation::BindNewGameObjectsToEntities(*world);
+
+    RegisterCheats(Platform::Reflect(*this), false);
+    newSystemToken_ = sm->onNewSystem.Subscribe(
+        [this](Korvan::Ecs::SystemBase& system) { RegisterCheats(ReflectSystem(system), false); });
+
+    if (LevelSettingsMono* holder = Platform::FindObjectOfType<LevelSettingsMono>())
+        levelSettings_ = &holder->levelSettings;
+
+    levelState_ = LevelState{};
+    world->Inject(&levelState_);
+    world->Inject(prefabReferences.get());
+    world->Inject(&levelEvents_);
+    world->Inject(levelSettings_);
+    RegisterCheats(Platform::Reflect(levelState_), true);
+
+    // Systems with a start-up pass, in this order:
+    // TutorialSystem.Awake() when levelSettings().tutorial (level tutorial, not built yet)
+    // SettingsSystem.UpdateSettingsButtons() (settings panel, not built yet)
+    // CarSystem.Awake()
+    // GridFallSystem.Awake()
+    // GameUISystem.UpdateLevelNo() (level HUD, not built yet)
+    // LevelEndDetectionSystem.Awake() (level end, not built yet)
+}
+
+void LevelController::Update() {
+    levelState_.nFixedUpdateCall = fixedUpdateCounter;
+    // SettingsSystem.Update() (settings panel, not built yet)
+    // UISystem.Update() (generic UI, not built yet)
+    // GameUISystem.Update() (level HUD, not built yet)
+
+    if (levelState_.paused) return;
+
+    // TutorialSystem.Update() when levelSettings().tutorial (level tutorial, not built yet)
+    // FakeRoadSystem.Update()
+    sm->Get<GameInputSystem>().Update();
+    // CarSystem.Update()
+    // AccelerationSystem.Update()
+    // GridFallSystem.Update()
+    // CarSpawnSystem.Update()
+    sm->Get<Korvan::Misc::DestroySystem>().LateUpdate();
+    // LevelEndDetectionSystem.Update() (level end, not built yet)
+    // LevelEndUISystem.Update() (end screens, not built yet)
+    sm->Get<Korvan::Tween::TweenSystem>().Update();
+    sm->Get<Korvan::Misc::CoroutineSystem>().Update();
+}
+
+void LevelController::FixedUpdate() {
+    ++fixedUpdateCounter;
+}
+
+void LevelController::LateUpdate() {
+    fixedUpdateCounter = 0;
+    // UISystem.LateUpdate() (generic UI, not built yet)
+    sm->Get<Korvan::Misc::DestroySystem>().LateUpdate();
+}
+
+void LevelController::OnDestroy() {
+    TearDown();
+}
+
+void LevelController::RegisterCheats(Platform::ReflectedObject object, bool scanAll) {
+    if (object.type == nullptr) return;
+    CheatManager::Add(object, scanAll);
+    cheatRegistrations_.push_back(object);
+}
+
+void LevelController::TearDown() {
+    for (const Platform::ReflectedObject& object : cheatRegistrations_)
+        CheatManager::Remove(object);
+    cheatRegistrations_.clear();
+    if (sm) sm->onNewSystem.Unsubscribe(newSystemToken_);
+    newSystemToken_ = 0;
+    sm.reset();
+    if (world) GameObjectEntityCreation::ForgetWorld(*world);
+    world.reset();
+    if (g_current.get() == this) g_current.reset();
+}
+
+}  // namespace Game

@@ -1,0 +1,76 @@
+// Level files: one level as JSON (assets/levels/*.json). The loader checks the whole file and
+// either returns the level or refuses it with one message naming the file, the field and the
+// problem; it never throws.
+//
+//   {
+//     "grid": { "size": [4, 12], "cellSize": [2, 2] },           required
+//     "levelSettings": { "handMadeLevelDesign": true, ...,       the LevelSettings fields
+//                        "levelParts": [ { "zeroSpeedCars": [ { "spawnLinesZeroSpeedX": 1,
+//                                                               "spawnLinesZeroSpeedY": 4 } ],
+//                                          "speedCars": [ { "spawnLinesPositiveSpeedX": 2,
+//                                                           "carSpeed": 8 } ] } ] },
+//     "cars": [ { "cell": [0, 0], "speed": 10, "movingCar": true, "tag": "first" } ],
+//     "markers": [ { "tag": "swipe_1", "position": [0, 0, 6] } ],
+//     "timeLimit": 60
+//   }
+//
+// Every key but "grid" may be left out and takes its record's default. A car's "movingCar"
+// defaults to whether its speed is above 0; a speed of 0 is a parked car.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/level/level_settings.h"
+#include "korvan/grid/grid_description.h"
+#include "platform/math/vector2_int.h"
+#include "platform/math/vector3.h"
+
+namespace Game {
+
+// A car standing on the road when the level starts.
+struct LevelCar {
+    Platform::Vector2Int cell;
+    // Nominal speed; 0 for a parked car.
+    float speed = 0;
+    bool movingCar = false;
+    // A tag name for lookups (the tutorial's targets); empty for none.
+    std::string tag;
+};
+
+// A tagged empty object: an anchor the tutorial points at.
+struct LevelMarker {
+    std::string tag;
+    Platform::Vector3 position;
+};
+
+struct LevelFile {
+    // Where it was read from, as given.
+    std::string path;
+    Korvan::Grid::GridDescription grid;
+    LevelSettings levelSettings;
+    std::vector<LevelCar> cars;
+    std::vector<LevelMarker> markers;
+    // Seconds.
+    float timeLimit = 120;
+};
+
+// The largest board side a level may ask for.
+inline constexpr int kMaxGridSide = 1024;
+
+struct LevelFileResult {
+    std::optional<LevelFile> level;
+    // "<file>: <field>: <problem>" when refused.
+    std::string error;
+    bool ok() const { return level.has_value(); }
+};
+
+// Reads and checks the file.
+LevelFileResult LoadLevelFile(const std::filesystem::path& path);
+// Checks text read from `fileName` (used in the message only).
+LevelFileResult ParseLevelFile(std::string_view text, const std::string& fileName);
+
+}  // namespace Game
