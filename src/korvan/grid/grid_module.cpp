@@ -3,6 +3,8 @@
 
 #include "korvan/ecs/component_id_manager.h"
 #include "korvan/grid/grid_comp.h"
+#include "korvan/grid/grid_fall_comp.h"
+#include "korvan/grid/grid_item_comp.h"
 #include "korvan/grid/grid_node_comp.h"
 #include "korvan/grid/grid_position_comp.h"
 #include "korvan/grid/grid_prefab_canvas_comp.h"
@@ -15,6 +17,8 @@ void RegisterComponents() {
     ComponentIdManager::Register<GridPositionComp>();
     ComponentIdManager::Register<GridNodeComp>();
     ComponentIdManager::Register<GridPrefabCanvasComp>();
+    ComponentIdManager::Register<GridFallComp>();
+    ComponentIdManager::Register<GridItemComp>();
 }
 
 }  // namespace Korvan::Grid

@@ -3,7 +3,8 @@
 
 namespace Korvan::Grid {
 
-// Registers GridComp, GridPositionComp, GridNodeComp and GridPrefabCanvasComp, in that order.
+// Registers GridComp, GridPositionComp, GridNodeComp, GridPrefabCanvasComp, GridFallComp and
+// GridItemComp, in that order.
 // Call with the other modules' RegisterComponents, before the first world is created.
 void RegisterComponents();
 
