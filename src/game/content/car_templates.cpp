@@ -4,6 +4,7 @@
 
 #include "game/cars/car_serialized.h"
 #include "korvan/bridge/game_object_entity.h"
+#include "korvan/grid/grid_fall_serialized.h"
 #include "platform/math/color.h"
 #include "platform/math/quaternion.h"
 #include "platform/object/game_object.h"
@@ -50,7 +51,8 @@ GameObject* BuildCar(const char* name, bool moving) {
         comp.topSpeedText = AddLabel(car, "TopSpeedText", {0, 1.2f, -0.7f}, Color::grey(), 0.4f);
     comp.headlight = AddLight(car, "Headlight", {0, 0.4f, 0.9f});
     comp.backlight = AddLight(car, "Backlight", {0, 0.4f, -0.9f});
-    // Grid fall: GridFallSerialized joins here once the grid module has it.
+    // Its current speed; the level start and spawning set it from CarComp.speed.
+    car->AddScript<Korvan::Grid::GridFallSerialized>();
     return car;
 }
 
