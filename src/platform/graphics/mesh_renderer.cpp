@@ -1,0 +1,62 @@
+// MeshRenderer: pose of the shape and the list of renderers.
+#include "platform/graphics/mesh_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+MeshRenderer::MeshRenderer() {
+    renderers().push_back(this);
+}
+
+MeshRenderer::MeshRenderer(Primitive primitive_, Color color_, Vector3 offset_, Vector3 size_,
+                           Quaternion rotation_)
+    : primitive(primitive_), color(color_), offset(offset_), rotation(rotation_), size(size_) {
+    renderers().push_back(this);
+}
+
+MeshRenderer::~MeshRenderer() {
+    auto& all = renderers();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+std::vector<MeshRenderer*>& MeshRenderer::renderers() {
+    static std::vector<MeshRenderer*> all;
+    return all;
+}
+
+Matrix4x4 MeshRenderer::localMatrix() const {
+    return Matrix4x4::TRS(offset, rotation, size);
+}
+
+Matrix4x4 MeshRenderer::localToWorldMatrix() const {
+    return transform()->localToWorldMatrix() * localMatrix();
+}
+
+Bounds MeshRenderer::bounds() const {
+    // The box around a transformed unit cube: each world axis gets the absolute sum of the
+    // matrix row (the cylinder and plane fit inside the same cube).
+    const Matrix4x4 m = localToWorldMatrix();
+    Vector3 extents;
+    for (int row = 0; row < 3; ++row) {
+        extents[row] = 0.5f * (std::fabs(m(row, 0)) + std::fabs(m(row, 1)) + std::fabs(m(row, 2)));
+    }
+    Bounds b;
+    b.center = m.GetPosition();
+    b.extents = extents;
+    return b;
+}
+
+void MeshRenderer::GetVisible(std::vector<MeshRenderer*>& out) {
+    out.clear();
+    for (MeshRenderer* r : renderers()) {
+        if (r->alive() && r->gameObject() != nullptr && r->isActiveAndEnabled()) out.push_back(r);
+    }
+}
+
+int MeshRenderer::count() {
+    return static_cast<int>(renderers().size());
+}
+
+}  // namespace Platform

@@ -1,0 +1,60 @@
+// MeshRenderer: draws one primitive shape (box, plane, cylinder) in a flat colour, placed by an
+// offset, rotation and size relative to its object. A car is a few of them on one object tree:
+//
+//   GameObject* car = GameObject::Create("Car");
+//   car->AddScript<MeshRenderer>(Primitive::Box, Color{0.9f, 0.2f, 0.2f}, Vector3{0, 0.4f, 0},
+//                                Vector3{1.4f, 0.6f, 1.8f});                       // body
+//   car->AddScript<MeshRenderer>(Primitive::Cylinder, Color::black(), Vector3{0.7f, 0.2f, 0.6f},
+//                                Vector3{0.4f, 0.2f, 0.4f}, Quaternion::Euler(0, 0, 90)); // wheel
+//
+// The shapes are unit sized and centred on the origin: Box spans -0.5..0.5 on every axis, Plane
+// is the square -0.5..0.5 in x and z facing +y, Cylinder stands along y (height 1, diameter 1).
+// Only enabled renderers on objects active in the hierarchy are drawn; switching a light's object
+// on and off is how headlights work. `emissive` ones ignore the light (lamps glow at night too).
+// Headless runs keep the data and draw nothing.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/bounds.h"
+#include "platform/math/color.h"
+#include "platform/math/matrix4x4.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+#include "platform/object/script.h"
+
+namespace Platform {
+
+enum class Primitive { Box, Plane, Cylinder };
+
+class MeshRenderer : public Script {
+public:
+    MeshRenderer();
+    MeshRenderer(Primitive primitive, Color color, Vector3 offset = Vector3::zero(),
+                 Vector3 size = Vector3::one(), Quaternion rotation = Quaternion::identity());
+    ~MeshRenderer() override;
+
+    Primitive primitive = Primitive::Box;
+    Color color = Color::white();
+    // The shape's pose in the object's local space, before the object's own transform.
+    Vector3 offset = Vector3::zero();
+    Quaternion rotation = Quaternion::identity();
+    Vector3 size = Vector3::one();
+    bool emissive = false;
+
+    // The unit shape to the object's local space, and on to the world.
+    Matrix4x4 localMatrix() const;
+    Matrix4x4 localToWorldMatrix() const;
+    // The world box around the shape (for culling).
+    Bounds bounds() const;
+
+    // Every renderer to draw this frame (enabled, on an active object, alive), in creation
+    // order; `out` is cleared first so a caller can reuse one buffer.
+    static void GetVisible(std::vector<MeshRenderer*>& out);
+    static int count();
+
+private:
+    static std::vector<MeshRenderer*>& renderers();
+};
+
+}  // namespace Platform
