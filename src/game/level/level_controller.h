@@ -8,6 +8,7 @@
 //   if (Platform::Ref<LevelController> level = LevelController::current()) {
 //       Korvan::Ecs::World& world = *level->world;
 //       GameState state = level->levelState().state;
+//       Korvan::Grid::GridComp* board = level->FindGrid();
 //   }
 #pragma once
 
@@ -21,6 +22,7 @@
 #include "korvan/cheat/cheat_attribute.h"
 #include "korvan/ecs/system_manager.h"
 #include "korvan/ecs/world.h"
+#include "korvan/grid/grid_comp.h"
 #include "platform/event/event.h"
 #include "platform/input/key_code.h"
 #include "platform/object/ref.h"
@@ -53,6 +55,8 @@ public:
     LevelEvents& levelEvents() { return levelEvents_; }
     // The settings holder's own record, or the controller's default one.
     LevelSettings& levelSettings() { return *levelSettings_; }
+    // The level's board (the first entity with a GridComp); null before start-up or without one.
+    Korvan::Grid::GridComp* FindGrid();
 
 protected:
     void Awake() override;

@@ -43,6 +43,12 @@ TEST_F(LevelTest, ALevelFileBecomesARunningLevel) {
     // The board lies on the ground, lines side by side along x, rows running up the road (+z).
     EXPECT_LT(Platform::Vector3::Distance(board.GridPosToWorldPos({0, 0}), {-3, 0, -11}), 1e-5f);
     EXPECT_LT(Platform::Vector3::Distance(board.GridPosToWorldPos({3, 11}), {3, 0, 11}), 1e-5f);
+    // The camera shows the whole board on the portrait screen, far rows higher up.
+    for (Platform::Vector2Int corner : {Platform::Vector2Int{0, 0}, {3, 0}, {0, 11}, {3, 11}}) {
+        const Platform::Vector2 p = CellOnScreen(corner);
+        EXPECT_TRUE(p.x > 0 && p.x < 1080 && p.y > 0 && p.y < 1920) << corner.x << "," << corner.y;
+    }
+    EXPECT_GT(CellOnScreen({0, 11}).y, CellOnScreen({0, 0}).y);
 
     int cars = 0;
     world().Q().For<CarComp, TransformComp>([&](Entity car, CarComp& comp, TransformComp& t) {
