@@ -16,6 +16,7 @@
 #include "korvan/bridge/tag_serialized.h"
 #include "korvan/grid/grid_serialized.h"
 #include "platform/camera/camera.h"
+#include "platform/graphics/light.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/resources/instantiate.h"
@@ -36,6 +37,12 @@ constexpr float kCameraMargin = 0.04f;
 
 // Lies the board's local XY plane on the ground: local x stays world x, local y becomes world +z.
 const Quaternion kGridRotation = Quaternion::Euler(90, 0, 0);
+
+void BuildLight() {
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
+    sun->AddScript<Platform::Light>();
+}
 
 void BuildCamera(const Korvan::Grid::GridDescription& grid) {
     GameObject* go = GameObject::Create("Main Camera");
@@ -123,8 +130,9 @@ std::string LevelScenePath(const std::string& levelFile) {
 
 void BuildLevelScene(const LevelFile& level) {
     BuildCamera(level.grid);
+    BuildLight();
     GameObject* grid = BuildGrid(level.grid);
-    BuildRoad(level.grid.Size().x + 2 * level.grid.cellSize.x);
+    BuildRoad(level.grid);
 
     PrefabReferences* references = BuildPrefabReferences();
     GameObject::Create("LevelSettings")->AddScript<LevelSettingsMono>()->levelSettings =

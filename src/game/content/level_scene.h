@@ -2,6 +2,7 @@
 // "Levels/<level file>" (for example "Levels/assets/levels/level_01.json") loads the file,
 // relative to the working folder or absolute, and builds its scene:
 //   Main Camera      looking up the road, the whole board in view on a portrait screen
+//   Sun              the scene's light
 //   Grid             the board (GridComp), lying on the ground, rows running along world +z
 //   RoadPiece x5     the scrolling road under it
 //   PrefabReferences the car, moving car and hit effect templates

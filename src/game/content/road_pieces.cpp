@@ -1,28 +1,60 @@
-// The road pieces' recipe and their layout.
+// The road pieces' recipe and their layout: asphalt, solid side lines and dashed lines between
+// the lanes, so the scrolling shows.
 #include "game/content/road_pieces.h"
 
 #include "korvan/bridge/game_object_entity.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/object/game_object.h"
 #include "platform/resources/instantiate.h"
 
 namespace Game {
+namespace {
+
+using Platform::Color;
+using Platform::MeshRenderer;
+using Platform::Primitive;
+using Platform::Vector3;
+
+constexpr Color kAsphalt{0.22f, 0.23f, 0.25f};
+constexpr Color kPaint{0.92f, 0.92f, 0.88f};
+constexpr float kLineWidth = 0.12f;
+constexpr int kDashesPerPiece = 4;
+constexpr float kDashLength = 2.5f;
+
+}  // namespace
 
 const Platform::Template& RoadPieceTemplate() {
     static const Platform::Template tpl(kRoadPieceTemplate, [] {
         Platform::GameObject* go = Platform::GameObject::Create(kRoadPieceTemplate);
         go->AddScript<Korvan::Bridge::GameObjectEntity>();
+        go->AddScript<MeshRenderer>(Primitive::Plane, kAsphalt, Vector3{0, -0.02f, 0},
+                                    Vector3{1, 1, kRoadPieceLength});
         // Road scrolling: FakeRoadSerialized joins here once the road module has it.
         return go;
     });
     return tpl;
 }
 
-void BuildRoad(float width) {
+void BuildRoad(const Korvan::Grid::GridDescription& board) {
+    const float width = board.Size().x;
+    const float margin = board.cellSize.x * 0.5f;
     for (int i = 0; i < kRoadPieceCount; ++i) {
         Platform::GameObject* piece = Platform::Instantiate(
-            RoadPieceTemplate(), {0, -0.05f, kRoadFirstPieceZ + kRoadPieceLength * i},
+            RoadPieceTemplate(), {0, 0, kRoadFirstPieceZ + kRoadPieceLength * i},
             Platform::Quaternion::identity());
-        piece->transform()->SetLocalScale({width, 0.1f, kRoadPieceLength});
+        piece->GetScript<MeshRenderer>()->size = {width + 2 * margin, 1, kRoadPieceLength};
+        for (float side : {-0.5f, 0.5f})
+            piece->AddScript<MeshRenderer>(Primitive::Plane, kPaint, Vector3{side * width, 0, 0},
+                                           Vector3{kLineWidth, 1, kRoadPieceLength});
+        for (int lane = 1; lane < board.size.x; ++lane) {
+            const float x = -0.5f * width + lane * board.cellSize.x;
+            for (int d = 0; d < kDashesPerPiece; ++d) {
+                const float z =
+                    (d + 0.5f) * kRoadPieceLength / kDashesPerPiece - 0.5f * kRoadPieceLength;
+                piece->AddScript<MeshRenderer>(Primitive::Plane, kPaint, Vector3{x, 0, z},
+                                               Vector3{kLineWidth, 1, kDashLength});
+            }
+        }
     }
 }
 

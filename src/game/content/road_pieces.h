@@ -3,6 +3,7 @@
 // pieces of 21.5 units fill that loop without a gap.
 #pragma once
 
+#include "korvan/grid/grid_description.h"
 #include "platform/resources/template.h"
 
 namespace Game {
@@ -15,7 +16,7 @@ inline constexpr float kRoadFirstPieceZ = -37.5f + kRoadPieceLength * 0.5f;
 
 const Platform::Template& RoadPieceTemplate();
 
-// The pieces of a road `width` units wide, as scene objects.
-void BuildRoad(float width);
+// The pieces of the road under the board, its lanes painted on, as scene objects.
+void BuildRoad(const Korvan::Grid::GridDescription& board);
 
 }  // namespace Game
