@@ -9,6 +9,7 @@
 #include "game/content/hit_effect.h"
 #include "game/level/level_settings_mono.h"
 #include "game/level/level_test_support.h"
+#include "game/level/system_cheats.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/bridge/game_object_entity_creation.h"
 #include "korvan/bridge/transform_comp.h"
@@ -24,6 +25,15 @@ namespace {
 using Korvan::Bridge::TransformComp;
 using Korvan::Cheat::CheatManager;
 using Korvan::Ecs::Entity;
+
+// A system with a development shortcut of its own.
+class ShortcutSystem : public Korvan::Ecs::SystemBase {
+public:
+    bool triggered = false;
+    KORVAN_REFLECT(ShortcutSystem,
+                   KORVAN_FIELD_ATTR(triggered,
+                                     Korvan::Cheat::CheatTriggerAttribute{{Platform::KeyCode::T}}));
+};
 
 bool Registered(const void* object) {
     for (const auto& record : CheatManager::scannedObjects)
@@ -129,6 +139,12 @@ TEST_F(LevelTest, CheatRegistrationsLiveAsLongAsTheLevel) {
     game.Step();
     EXPECT_TRUE(Registered(&level()));
     EXPECT_TRUE(Registered(&level().levelState()));
+    // A system joins the registry as what it is when the level first asks for it.
+    RegisterCheatSystem<ShortcutSystem>();
+    ShortcutSystem& system = level().sm->Get<ShortcutSystem>();
+    EXPECT_TRUE(Registered(&system));
+    CheatManager::OnKeyDown(Platform::KeyCode::T);
+    EXPECT_TRUE(system.triggered);
 
     // Key L binds scene objects that appeared after the start.
     Platform::GameObject* late = Platform::GameObject::Create("Late");
