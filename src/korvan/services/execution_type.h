@@ -1,0 +1,14 @@
+// Where a handler runs: only in development mode (the editor), only in built apps, or in both.
+#pragma once
+
+#include <cstdint>
+
+namespace Korvan::Services {
+
+enum class ExecutionType : std::int32_t {
+    EditorOnly = 0,
+    RuntimeOnly = 1,
+    Both = 2,
+};
+
+}  // namespace Korvan::Services
