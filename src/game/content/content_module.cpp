@@ -5,6 +5,7 @@
 #include "game/content/hit_effect.h"
 #include "game/content/level_scene.h"
 #include "game/content/road_pieces.h"
+#include "game/content/service_provider_template.h"
 #include "platform/resources/resources.h"
 
 namespace Game {
@@ -14,6 +15,7 @@ void RegisterContent() {
     Platform::Resources::Register(MovingCarTemplate());
     Platform::Resources::Register(HitEffectTemplate());
     Platform::Resources::Register(RoadPieceTemplate());
+    Platform::Resources::Register(ServiceProviderTemplate());
     RegisterLevelScenes();
 }
 

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Registers "Car", "MovingCar", "CarHitParticle" and "RoadPiece" with Resources and the
+// Registers "Car", "MovingCar", "CarHitParticle", "RoadPiece" and "ServiceProvider" with Resources and the
 // "Levels/" scene prefix. Call once per boot, before the first scene loads.
 void RegisterContent();
 
