@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// Registers "Car", "MovingCar", "CarHitParticle", "RoadPiece" and "ServiceProvider" with Resources and the
-// "Levels/" scene prefix. Call once per boot, before the first scene loads.
+// Registers "Car", "MovingCar", "CarHitParticle", "RoadPiece" and "ServiceProvider" with Resources
+// and the "Levels/" scene prefix. Call once per boot, before the first scene loads.
 void RegisterContent();
 
 }  // namespace Game
