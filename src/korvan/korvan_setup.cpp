@@ -10,6 +10,7 @@
 #include "korvan/misc/misc_module.h"
 #include "korvan/save/save_utils.h"
 #include "korvan/tween/tween_module.h"
+#include "korvan/ui/ui_module.h"
 #include "platform/app/startup_hooks.h"
 
 namespace Korvan {
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
     Input::RegisterComponents();
     Misc::RegisterComponents();
     Tween::RegisterComponents();
+    UI::RegisterComponents();
 }
 
 void InstallProgramStartHooks(void (*registerGameComponents)()) {

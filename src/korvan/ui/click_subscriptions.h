@@ -1,0 +1,27 @@
+// ClickSubscriptions: the click handlers one script keeps on a list of engine buttons, so that it
+// can take them back (when it goes, or before subscribing anew for a reused object).
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/event/event.h"
+#include "platform/object/ref.h"
+#include "platform/ui/button.h"
+
+namespace Korvan::UI {
+
+class ClickSubscriptions {
+public:
+    // Drops the earlier handlers, then subscribes `handler` to every live button of the list.
+    void Subscribe(const std::vector<Platform::Ref<Platform::Button>>& buttons,
+                   const std::function<void()>& handler);
+    // Unsubscribes from every button still alive.
+    void Clear();
+
+private:
+    std::vector<std::pair<Platform::Ref<Platform::Button>, Platform::EventToken>> entries_;
+};
+
+}  // namespace Korvan::UI

@@ -1,0 +1,12 @@
+// Program-wide set-up of the UI module.
+#pragma once
+
+namespace Korvan::UI {
+
+// Registers ButtonComp, ClickedComp, ToggleButtonComp, ToggleChangedComp, UIStateComp,
+// UIStateChangedComp, TextComp, ImageComp, ImageSpriteSwapperComp, GameObjectActiveToggleComp
+// and SpawnerButtonComp, in that order. Call with the other modules' RegisterComponents, before
+// the first world is created.
+void RegisterComponents();
+
+}  // namespace Korvan::UI
