@@ -1,10 +1,12 @@
-// traffic: the game's executable. Parses the flags and runs the game.
+// traffic: the game's executable. Parses the flags and runs the game: in a window when there
+// is a display, headless with --headless (or without a display), or for one picture.
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "app/options.h"
 #include "app/run.h"
+#include "app/run_window.h"
 #include "platform/app/application.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
         std::printf("traffic %s\n", Platform::Application::Version().c_str());
         return 0;
     }
-    if (!options.headless) std::fputs("traffic: no window backend yet, running headless\n", stderr);
-    return App::RunHeadless(options);
+    if (options.screenshot) return App::RunScreenshot(options);
+    if (options.headless) return App::RunHeadless(options);
+    return App::RunWindow(options);
 }

@@ -97,13 +97,19 @@ const std::vector<Flag>& Flags() {
              o.seed = static_cast<uint32_t>(*n);
              return std::string();
          }},
-        {"--screen", "WxH", "headless screen size in pixels (default 1080x1920)",
+        {"--screen", "WxH", "screen size in pixels (headless 1080x1920, window 540x960)",
          [](Options& o, std::string_view v) {
              auto wh = ParseScreen(v);
              if (!wh) return std::string("expects WIDTHxHEIGHT, 16 to 16384 pixels each");
              std::tie(o.screenWidth, o.screenHeight) = *wh;
+             o.screenGiven = true;
              return std::string();
          }},
+        {"--screenshot", "FILE",
+         "draw frame --frames (default 1) offscreen, write it as a PNG and exit",
+         PathInto(&Options::screenshot)},
+        {"--no-vsync", "", "window runs draw as fast as they can (for measuring frame times)",
+         [](Options& o, std::string_view) { return o.vsync = false, std::string(); }},
     };
     return flags;
 }

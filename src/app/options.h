@@ -23,6 +23,9 @@ struct Options {
     std::optional<uint32_t> seed;       // makes a run repeatable
     int screenWidth = 1080;             // headless screen, portrait
     int screenHeight = 1920;
+    bool screenGiven = false;               // --screen was passed (windows default to 540 x 960)
+    std::optional<std::string> screenshot;  // PNG of frame --frames, drawn offscreen
+    bool vsync = true;                      // window runs wait for the display's refresh
 };
 
 struct ParseResult {

@@ -1,0 +1,416 @@
+// Window and screenshot runs, the development keys and the development overlay's panel.
+//
+// Development keys: in --dev runs every key that goes down reaches the cheat registry
+// (CheatManager::OnKeyDown: L binds new scene objects, C completes the level, F fails it)
+// early in the frame, before the level's systems run. F1 shows and hides the overlay.
+#include "app/run_window.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/input_script.h"
+#include "app/run.h"
+#include "game/content/level_scene.h"
+#include "game/level/level_controller.h"
+#include "game/level/level_file.h"
+#include "korvan/cheat/cheat_manager.h"
+#include "korvan/ecs/filter.h"
+#include "korvan/grid/grid_comp.h"
+#include "platform/app/application.h"
+#include "platform/camera/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/glfw/glfw_backend.h"
+#include "platform/glfw/screenshot_backend.h"
+#include "platform/graphics/render_settings.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/input/input.h"
+#include "platform/input/screen.h"
+#include "platform/io/files.h"
+#include "platform/io/persistent_data.h"
+#include "platform/log/log.h"
+#include "platform/object/game_object.h"
+#include "platform/random/random.h"
+#include "platform/time/time.h"
+
+namespace App {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Korvan::Cheat::CheatManager;
+using Korvan::Cheat::CheatObject;
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void OnInterrupt(int) {
+    g_interrupted = 1;
+}
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Tool actions wait for the next frame's development-keys step, so that a cheat runs at the
+// same point of the frame whether a key or the overlay fired it.
+std::deque<std::function<void()>>& PendingActions() {
+    static std::deque<std::function<void()>> actions;
+    return actions;
+}
+
+class DevelopmentKeys final : public Platform::Script {
+public:
+    explicit DevelopmentKeys(std::function<void()> onF1) : onF1_(std::move(onF1)) {}
+    // After the input manager (-999), before the level controller (0).
+    int ExecutionOrder() const override { return -990; }
+
+protected:
+    void Update() override {
+        while (!PendingActions().empty()) {
+            std::function<void()> action = std::move(PendingActions().front());
+            PendingActions().pop_front();
+            action();
+        }
+        for (int k = 1; k < Platform::kKeyCodeCount; ++k) {
+            const auto key = static_cast<Platform::KeyCode>(k);
+            if (!Platform::Input::GetKeyDown(key)) continue;
+            if (key == Platform::KeyCode::F1 && onF1_) {
+                onF1_();
+                continue;
+            }
+            CheatManager::OnKeyDown(key);
+        }
+    }
+
+private:
+    std::function<void()> onF1_;
+};
+
+void InstallDevelopmentKeys(std::function<void()> onF1) {
+    if (!Platform::Application::IsDevelopment()) return;
+    PendingActions().clear();
+    Platform::GameObject* go = Platform::GameObject::Create("[Dev] Development Keys");
+    go->AddScript<DevelopmentKeys>(std::move(onF1));
+    Platform::DontDestroyOnLoad(go);
+}
+
+// Refusals of the command line's files: one line, exit code 2.
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "traffic: %s\n", message.c_str());
+    return 2;
+}
+
+// Where a grid cell of the running level is on the screen (for scripted swipes).
+std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell) {
+    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+    Platform::Camera* camera = Platform::Camera::main();
+    if (!level || !camera) return std::nullopt;
+    Korvan::Grid::GridComp* grid = level->FindGrid();
+    if (grid == nullptr || !grid->gridContainer) return std::nullopt;
+    if (grid->description().IsOutOfBounds(cell)) return std::nullopt;
+    const Platform::Vector3 a = camera->WorldToScreenPoint(grid->GridPosToWorldPos(cell));
+    const Platform::Vector3 b =
+        camera->WorldToScreenPoint(grid->GridPosToWorldPos(cell + Platform::Vector2Int{1, 0}));
+    return CellOnScreen{{a.x, a.y}, b.x - a.x};
+}
+
+// What both picture runs read from the command line before booting.
+struct Prepared {
+    std::string firstScene = kFirstScene;
+    std::vector<ScriptAction> actions;
+    int exitCode = 0;  // non-zero: refused
+};
+
+Prepared Prepare(const Options& options) {
+    Prepared prepared;
+    Platform::Application::SetDevelopment(options.dev);
+    if (options.dataDir) Platform::PersistentData::SetPath(*options.dataDir);
+    if (options.level) {
+        Game::LevelFileResult loaded = Game::LoadLevelFile(*options.level);
+        if (!loaded.ok()) {
+            prepared.exitCode = Refuse(loaded.error);
+            return prepared;
+        }
+        prepared.firstScene = Game::LevelScenePath(loaded.level->path);
+    }
+    if (options.script) {
+        std::optional<std::string> text = Platform::Files::ReadAllText(*options.script);
+        if (!text) {
+            prepared.exitCode = Refuse(*options.script + ": cannot be read");
+            return prepared;
+        }
+        ParsedScript script = ParseInputScript(*text);
+        if (!script.ok()) {
+            prepared.exitCode = Refuse(*options.script + ": " + script.error);
+            return prepared;
+        }
+        prepared.actions = std::move(script.actions);
+    }
+    if (options.seed) Platform::Random::InitState(*options.seed);
+    return prepared;
+}
+
+// --- the development overlay's panel ---
+
+std::string KeysText(const std::vector<Platform::KeyCode>& keys) {
+    std::string text;
+    for (Platform::KeyCode key : keys) {
+        text += text.empty() ? " [" : ", ";
+        text += Platform::KeyCodeName(key);
+    }
+    return text.empty() ? text : text + "]";
+}
+
+// An editor for one value; true when it changed.
+bool EditValue(const char* label, Platform::ReflectValue& value) {
+    if (auto* b = std::get_if<bool>(&value)) return ImGui::Checkbox(label, b);
+    if (auto* i = std::get_if<int>(&value)) return ImGui::InputInt(label, i);
+    if (auto* f = std::get_if<float>(&value)) return ImGui::DragFloat(label, f, 0.1f);
+    ImGui::Text("%s: %s", label, Platform::ToString(value).c_str());
+    return false;
+}
+
+// Finds the record again when the action runs: the registry may have changed meanwhile.
+CheatObject* FindRecord(Platform::ReflectedObject object) {
+    for (CheatObject& record : CheatManager::scannedObjects)
+        if (record.trackedObject == object) return &record;
+    return nullptr;
+}
+
+void DrawCheatObject(CheatObject& record) {
+    void* instance = record.trackedObject.instance;
+    for (const Platform::FieldInfo* field : record.trackedFields) {
+        Platform::ReflectValue value = field->Read(instance);
+        if (EditValue(field->name.c_str(), value)) field->Write(instance, value);
+    }
+    for (Korvan::Cheat::Method& method : record.trackedMethods) {
+        ImGui::PushID(&method);
+        for (std::size_t p = 0; p < method.parameterValues.size(); ++p)
+            EditValue(method.parameterInfos[p].name.c_str(), method.parameterValues[p]);
+        const std::string label = method.methodInfo->name + "()" + KeysText(method.shortCut);
+        if (ImGui::Button(label.c_str())) {
+            const Platform::ReflectedObject object = record.trackedObject;
+            const Platform::MethodInfo* info = method.methodInfo;
+            PendingActions().push_back([object, info] {
+                CheatObject* found = FindRecord(object);
+                if (found == nullptr) return;
+                for (const Korvan::Cheat::Method& m : found->trackedMethods)
+                    if (m.methodInfo == info) {
+                        CheatManager::Call(*found, m);
+                        return;
+                    }
+            });
+        }
+        ImGui::PopID();
+    }
+    for (Korvan::Cheat::Trigger& trigger : record.triggers) {
+        const std::string label = "Send " + trigger.fieldInfo->name + KeysText(trigger.shortCut);
+        if (ImGui::Button(label.c_str())) {
+            trigger.sendTrigger = true;
+            PendingActions().push_back([] { CheatManager::SendTriggers(); });
+        }
+    }
+}
+
+void DrawLevel() {
+    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+    if (!level || !level->world) {
+        ImGui::TextUnformatted("No level running");
+        return;
+    }
+    const Korvan::Ecs::World& world = *level->world;
+    const int entities =
+        world.entityDataList.items.numberOfItems - world.entityDataList.freeIndices.numberOfItems;
+    ImGui::Text("Entities %d   Archetypes %d", entities,
+                static_cast<int>(world.archetypeMap.archetypes.size()));
+    Korvan::Grid::GridComp* grid = level->FindGrid();
+    if (grid == nullptr || !grid->gridContainer) return;
+    const Platform::Vector2Int size = grid->description().size;
+    int occupied = 0;
+    std::vector<std::string> rows;
+    // The top row first, as the road is seen.
+    for (int y = size.y - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < size.x; ++x) {
+            const bool full = !grid->IsEmpty(x, y);
+            occupied += full ? 1 : 0;
+            row += full ? "# " : ". ";
+        }
+        rows.push_back(std::move(row));
+    }
+    ImGui::Text("Grid %d x %d, %d occupied", size.x, size.y, occupied);
+    for (const std::string& row : rows) ImGui::TextUnformatted(row.c_str());
+}
+
+struct FrameTimes {
+    std::vector<double> all;  // milliseconds per frame, in order
+
+    void Add(double ms) { all.push_back(ms); }
+    double last() const { return all.empty() ? 0 : all.back(); }
+    // Over the most recent `count` frames.
+    double Average(std::size_t count) const {
+        const std::size_t n = std::min(count, all.size());
+        double sum = 0;
+        for (std::size_t i = all.size() - n; i < all.size(); ++i) sum += all[i];
+        return n == 0 ? 0 : sum / static_cast<double>(n);
+    }
+};
+
+void DrawPanel(const FrameTimes& times) {
+    ImGui::SetNextWindowPos({8, 8}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({330, 420}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowBgAlpha(0.8f);
+    if (!ImGui::Begin("Development (F1)")) {
+        ImGui::End();
+        return;
+    }
+    const double average = times.Average(60);
+    ImGui::Text("Frame %.2f ms (avg %.2f ms, %.0f fps)", times.last(), average,
+                average > 0 ? 1000.0 / average : 0.0);
+    DrawLevel();
+    ImGui::Separator();
+    ImGui::TextUnformatted("Cheats");
+    for (std::size_t i = 0; i < CheatManager::scannedObjects.size(); ++i) {
+        CheatObject& record = CheatManager::scannedObjects[i];
+        ImGui::PushID(static_cast<int>(i));
+        const std::string title = record.trackedObject.type->name;
+        if (ImGui::CollapsingHeader(title.c_str(), ImGuiTreeNodeFlags_DefaultOpen))
+            DrawCheatObject(record);
+        ImGui::PopID();
+    }
+    ImGui::End();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+}  // namespace
+
+int RunWindow(const Options& options) {
+    const Clock::time_point started = Clock::now();
+    std::string whyNot;
+    if (!Platform::GlfwWindow::Initialize(&whyNot)) {
+        std::fprintf(stderr, "traffic: no display for a window (%s), running headless\n",
+                     whyNot.c_str());
+        return RunHeadless(options);
+    }
+    Prepared prepared = Prepare(options);
+    if (prepared.exitCode != 0) return prepared.exitCode;
+    InstallGame();
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+
+    Platform::WindowOptions window;
+    window.width = options.screenGiven ? options.screenWidth : kWindowWidth;
+    window.height = options.screenGiven ? options.screenHeight : kWindowHeight;
+    window.vsync = options.vsync;
+    window.samples = Platform::RenderSettings::antiAliasing();
+    Platform::GlfwBackend backend;
+    if (!backend.Open(window, options.dev)) return 1;
+
+    FrameTimes times;
+    if (Platform::ImGuiLayer* overlay = backend.overlay())
+        overlay->AddPanel([&times] { DrawPanel(times); });
+
+    Platform::Engine engine(backend);
+    backend.Attach(engine);
+    if (!engine.Boot(prepared.firstScene)) return 1;
+    InstallDevelopmentKeys([&backend] {
+        if (Platform::ImGuiLayer* overlay = backend.overlay())
+            overlay->SetPanelsShown(!overlay->panelsShown());
+    });
+
+    long frames = 0;
+    Clock::time_point last = Clock::now();
+    double firstFrameMs = 0;
+    while (engine.running() && !g_interrupted && (!options.frames || frames < *options.frames)) {
+        const Clock::time_point begin = Clock::now();
+        // The first frame takes the nominal step; later ones the real time since the last.
+        const float dt =
+            frames == 0 ? 1.0f / 60.0f : static_cast<float>(Milliseconds(begin - last) / 1000.0);
+        last = begin;
+        engine.Step(dt);
+        const Clock::time_point end = Clock::now();
+        times.Add(Milliseconds(end - begin));
+        if (frames == 0) firstFrameMs = Milliseconds(end - started);
+        ++frames;
+    }
+    engine.Shutdown();
+    // The first frame builds shaders and the font atlas: it is reported on its own.
+    std::vector<double> steady(times.all.begin() + (times.all.size() > 1 ? 1 : 0), times.all.end());
+    const double worst = steady.empty() ? 0 : *std::max_element(steady.begin(), steady.end());
+    Platform::Log::Info(
+        "window run: {} frames at {} x {}, median {:.2f} ms, worst {:.2f} ms, first frame shown "
+        "{:.0f} ms after start ({})",
+        frames, Platform::Screen::width(), Platform::Screen::height(), Median(steady), worst,
+        firstFrameMs, Platform::Application::graphicsDeviceName());
+    return 0;
+}
+
+int RunScreenshot(const Options& options, const std::string& firstScene) {
+    std::string whyNot;
+    if (!Platform::GlfwWindow::Initialize(&whyNot)) {
+        std::fprintf(stderr, "traffic: --screenshot needs a display for OpenGL (%s)\n",
+                     whyNot.c_str());
+        return 1;
+    }
+    Prepared prepared = Prepare(options);
+    if (prepared.exitCode != 0) return prepared.exitCode;
+    InstallGame();
+
+    Platform::HeadlessBackend input;
+    input.SetScreen(options.screenGiven ? options.screenWidth : kWindowWidth,
+                    options.screenGiven ? options.screenHeight : kWindowHeight);
+    Platform::ScreenshotBackend backend(input);
+    if (!backend.Open()) return 1;
+    const long frame = options.frames.value_or(1);
+    backend.CaptureAtFrame(frame, *options.screenshot);
+
+    Platform::Engine engine(backend);
+    if (!engine.Boot(firstScene.empty() ? prepared.firstScene : firstScene)) return 1;
+    InstallDevelopmentKeys(nullptr);
+    const float dt = static_cast<float>(options.dt);
+    if (dt > Platform::Time::maximumDeltaTime()) Platform::Time::SetMaximumDeltaTime(dt);
+
+    bool written = false;
+    if (frame == 0) {
+        written = backend.Capture(*options.screenshot);
+    } else {
+        ScriptPlayer player(std::move(prepared.actions), LocateCell);
+        for (long frames = 0; engine.running() && !backend.captured() && frames < frame; ++frames) {
+            player.Feed(input, Platform::Time::time() + dt);
+            engine.Step(dt);
+        }
+        written = backend.succeeded();
+    }
+    engine.Shutdown();
+    if (!written) {
+        std::fprintf(stderr, "traffic: no screenshot written to %s\n", options.screenshot->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace App
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitized builds: Mesa's thread-local storage confuses LeakSanitizer's interception of TLS
+// lookups, which then crashes its exit-time check; without the interception leaks are still
+// found.
+extern "C" __attribute__((used)) const char* __lsan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif

@@ -1,0 +1,60 @@
+// GlfwBackend: the desktop backend. Step 1 of each frame polls the window: the mouse is the
+// default finger (primary button, position in pixels from the bottom-left), keys are keys,
+// the framebuffer's size and the monitor's DPI are the screen; focus changes and iconifying
+// reach the scripts as focus and pause notifications, and closing the window asks the
+// application to quit (the loop then shuts the engine down, so the save store writes).
+// Step 8 draws the scene with the Renderer, then the development overlay, and swaps.
+//
+//   GlfwBackend backend;
+//   if (!backend.Open({.width = 540, .height = 960}, /*overlay=*/dev)) return 1;
+//   Engine engine(backend);
+//   backend.Attach(engine);
+//   engine.Boot("Boot");
+//   while (engine.running()) engine.Step(realDelta);
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/backend.h"
+#include "platform/glfw/glfw_window.h"
+#include "platform/glfw/imgui_layer.h"
+#include "platform/input/input.h"
+#include "platform/render/renderer.h"
+
+namespace Platform {
+
+class Engine;
+
+class GlfwBackend final : public Backend {
+public:
+    GlfwBackend() = default;
+    ~GlfwBackend() override;
+    GlfwBackend(const GlfwBackend&) = delete;
+    GlfwBackend& operator=(const GlfwBackend&) = delete;
+
+    // Opens the window, sets up the renderer and, with `overlay`, Dear ImGui. Writes the screen
+    // size, DPI and graphics device name at once, so the first scene sees them.
+    bool Open(const WindowOptions& options, bool overlay);
+    // Where focus and pause notifications go; without one they are dropped.
+    void Attach(Engine& engine) { engine_ = &engine; }
+
+    void PollInput() override;
+    void Render() override;
+
+    GlfwWindow& window() { return window_; }
+    Renderer& renderer() { return renderer_; }
+    // Null without the overlay.
+    ImGuiLayer* overlay() { return overlay_.get(); }
+
+private:
+    void WriteScreen();
+
+    GlfwWindow window_;
+    Renderer renderer_;
+    std::unique_ptr<ImGuiLayer> overlay_;
+    Engine* engine_ = nullptr;
+    InputFrame previous_;
+    bool iconified_ = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,20 @@
+// The OpenGL API the renderer is written against: 3.3 core on the desktop, kept to what
+// OpenGL ES 3.0 (WebGL 2) also has, so the browser build includes GLES3 instead and nothing
+// else changes. Functions come straight from the system's GL library.
+#pragma once
+
+#if defined(__EMSCRIPTEN__)
+#include <GLES3/gl3.h>
+#else
+#ifndef GL_GLEXT_PROTOTYPES
+#define GL_GLEXT_PROTOTYPES 1
+#endif
+#include <GL/glcorearb.h>
+#endif
+
+namespace Platform::Gl {
+
+// The shader header of the platform: "#version 330 core" or "#version 300 es" with precision.
+const char* ShaderVersion();
+
+}  // namespace Platform::Gl

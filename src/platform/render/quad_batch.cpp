@@ -1,0 +1,139 @@
+// Gathering and drawing of text and rectangles.
+#include "platform/render/quad_batch.h"
+
+#include <cstddef>
+
+namespace Platform {
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSolid;
+uniform mat4 uToClip;
+out vec2 vUv;
+out vec4 vColor;
+out float vSolid;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vSolid = aSolid;
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vSolid;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    float coverage = vSolid > 0.5 ? 1.0 : texture(uAtlas, vUv).r;
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+}  // namespace
+
+QuadBatch::~QuadBatch() {
+    if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
+    if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+}
+
+bool QuadBatch::Init() {
+    if (!program_.Build("quads", kVertex, kFragment)) return false;
+    toClip_ = program_.Uniform("uToClip");
+    atlas_ = program_.Uniform("uAtlas");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, solid)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void QuadBatch::AddQuad(const Vector3 corners[4], const GlyphQuad* glyph, Color color) {
+    const float uvs[4][2] = {
+        {glyph ? glyph->u0 : 0, glyph ? glyph->v0 : 0},
+        {glyph ? glyph->u1 : 0, glyph ? glyph->v0 : 0},
+        {glyph ? glyph->u1 : 0, glyph ? glyph->v1 : 0},
+        {glyph ? glyph->u0 : 0, glyph ? glyph->v1 : 0},
+    };
+    const float solid = glyph ? 0.0f : 1.0f;
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        const Vector3& p = corners[i];
+        vertices_.push_back(Vertex{
+            {p.x, p.y, p.z}, {uvs[i][0], uvs[i][1]}, {color.r, color.g, color.b, color.a}, solid});
+    }
+}
+
+void QuadBatch::AddRect(Vector2 min, Vector2 max, Color color) {
+    const Vector3 corners[4] = {
+        {min.x, min.y, 0}, {max.x, min.y, 0}, {max.x, max.y, 0}, {min.x, max.y, 0}};
+    AddQuad(corners, nullptr, color);
+}
+
+void QuadBatch::AddText(const FontAtlas& font, std::string_view text, const Matrix4x4& placement,
+                        Vector2 origin, float capHeight, Color color, TextAnchor anchor) {
+    if (!font.loaded() || text.empty() || font.capHeight() <= 0) return;
+    const float scale = capHeight / font.capHeight();
+    Vector2 pen = origin;
+    if (anchor == TextAnchor::Center) {
+        pen.x -= font.Measure(text) * scale * 0.5f;
+        pen.y -= capHeight * 0.5f;
+    }
+    font.Layout(text, [&](const GlyphQuad& g) {
+        const float x0 = pen.x + g.x0 * scale, x1 = pen.x + g.x1 * scale;
+        const float y0 = pen.y + g.y0 * scale, y1 = pen.y + g.y1 * scale;
+        const Vector3 corners[4] = {
+            placement.MultiplyPoint3x4({x0, y0, 0}), placement.MultiplyPoint3x4({x1, y0, 0}),
+            placement.MultiplyPoint3x4({x1, y1, 0}), placement.MultiplyPoint3x4({x0, y1, 0})};
+        AddQuad(corners, &g, color);
+    });
+}
+
+void QuadBatch::AddText(const FontAtlas& font, std::string_view text, Vector2 origin,
+                        float capHeight, Color color, TextAnchor anchor) {
+    AddText(font, text, Matrix4x4::identity(), origin, capHeight, color, anchor);
+}
+
+void QuadBatch::Draw(const Matrix4x4& toClip, const FontAtlas& font, bool depthTest) {
+    if (!program_.valid() || vertices_.empty()) return;
+    glUseProgram(program_.id());
+    glUniformMatrix4fv(toClip_, 1, GL_FALSE, toClip.m);
+    glUniform1i(atlas_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, font.texture());
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    if (depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace Platform

@@ -1,0 +1,76 @@
+// The frame's passes.
+#include "platform/render/renderer.h"
+
+#include "platform/app/application.h"
+#include "platform/camera/camera.h"
+#include "platform/debug/debug_lines.h"
+#include "platform/graphics/render_settings.h"
+#include "platform/object/object_registry.h"
+#include "platform/object/script.h"
+#include "platform/ui/text_label_3d.h"
+
+namespace Platform {
+
+bool Renderer::Init() {
+    font_.Load(FontAtlas::kDefaultFontPath);
+    return meshes_.Init() && lines_.Init() && worldQuads_.Init() && screenQuads_.Init();
+}
+
+void Renderer::Render(int width, int height) {
+    glViewport(0, 0, width, height);
+    const Color background = RenderSettings::backgroundColor();
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    labels_ = 0;
+    if (Camera* camera = Camera::main()) {
+        const Matrix4x4 worldToProjection = camera->worldToProjectionMatrix();
+        meshes_.Draw(worldToProjection);
+        DrawLabels(worldToProjection);
+        if (Application::IsDevelopment()) {
+            lines_.Draw(worldToProjection);
+            DrawDebugTexts(width, height);
+        }
+    }
+
+    const Matrix4x4 pixels =
+        Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
+    for (const ScreenPass& pass : screenPasses_) {
+        screenQuads_.Begin();
+        ScreenDraw draw{screenQuads_, font_, width, height};
+        pass(draw);
+        screenQuads_.Draw(pixels, font_, false);
+    }
+}
+
+void Renderer::DrawLabels(const Matrix4x4& worldToProjection) {
+    worldQuads_.Begin();
+    ObjectRegistry::ForEachScript([&](Script& script) {
+        auto* label = dynamic_cast<TextLabel3D*>(&script);
+        if (label == nullptr || !label->alive() || !label->isActiveAndEnabled()) return;
+        if (label->text.empty() || label->color.a <= 0) return;
+        worldQuads_.AddText(font_, label->text, label->transform()->localToWorldMatrix(), {0, 0},
+                            label->fontSize, label->color, TextAnchor::Center);
+        ++labels_;
+    });
+    // Labels float over their cars: tested against depth so a car in front still hides them.
+    worldQuads_.Draw(worldToProjection, font_, true);
+}
+
+void Renderer::DrawDebugTexts(int width, int height) {
+    Camera* camera = Camera::main();
+    screenQuads_.Begin();
+    for (const DebugText& text : DebugLines::texts()) {
+        const Vector3 p = camera->WorldToScreenPoint(text.position);
+        if (p.z <= 0) continue;
+        const float size = text.fontSize > 0 ? static_cast<float>(text.fontSize) : 12.0f;
+        screenQuads_.AddText(font_, text.text, {p.x, p.y}, size * 0.7f, text.color,
+                             TextAnchor::Center);
+    }
+    screenQuads_.Draw(
+        Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1), font_,
+        false);
+}
+
+}  // namespace Platform

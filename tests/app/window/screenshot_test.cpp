@@ -1,0 +1,238 @@
+// Pictures of real scenes through the desktop renderer, offscreen under a (virtual) display:
+// shapes land where the camera says they are, in their colours, lit; labels are drawn; a level
+// shows its road and its cars. The PNGs stay in the build folder (TRAFFIC_SHOTS) to look at.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/run_window.h"
+#include "game/cars/car_comp.h"
+#include "game/level/level_controller.h"
+#include "korvan/bridge/transform_comp.h"
+#include "korvan/ecs/filter.h"
+#include "platform/app/startup_hooks.h"
+#include "platform/camera/camera.h"
+#include "platform/glfw/glfw_window.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/render_settings.h"
+#include "platform/object/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/text_label_3d.h"
+#include "support/headless_game.h"
+
+namespace {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::MeshRenderer;
+using Platform::Primitive;
+using Platform::Quaternion;
+using Platform::Vector3;
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        int channels = 0;
+        data_ = stbi_load(path.c_str(), &width_, &height_, &channels, 3);
+    }
+    ~Picture() { stbi_image_free(data_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool loaded() const { return data_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Screen pixels, origin bottom-left, as the game counts them.
+    Pixel At(float x, float y) const {
+        const int px = std::clamp(static_cast<int>(x), 0, width_ - 1);
+        const int py = std::clamp(height_ - 1 - static_cast<int>(y), 0, height_ - 1);
+        const unsigned char* p = data_ + (static_cast<std::size_t>(py) * width_ + px) * 3;
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels within `radius` of the point that pass the test.
+    template <class Test>
+    int Count(float x, float y, int radius, Test test) const {
+        int n = 0;
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx)
+                n += test(At(x + static_cast<float>(dx), y + static_cast<float>(dy))) ? 1 : 0;
+        return n;
+    }
+
+private:
+    unsigned char* data_ = nullptr;
+    int width_ = 0, height_ = 0;
+};
+
+bool Greyish(Pixel p) {
+    return std::abs(p.r - p.g) < 12 && std::abs(p.g - p.b) < 12;
+}
+bool Saturated(Pixel p) {
+    return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60;
+}
+
+// Where things were on the screen in the last frame the probe saw (the frame drawn).
+struct Seen {
+    std::vector<Vector3> points;
+};
+
+class ScreenProbe final : public Platform::Script {
+public:
+    ScreenProbe(Seen& seen, std::function<std::vector<Vector3>()> worldPoints)
+        : seen_(seen), worldPoints_(std::move(worldPoints)) {}
+
+protected:
+    void LateUpdate() override {
+        seen_.points.clear();
+        for (const Vector3& p : worldPoints_())
+            seen_.points.push_back(Platform::Camera::main()->WorldToScreenPoint(p));
+    }
+
+private:
+    Seen& seen_;
+    std::function<std::vector<Vector3>()> worldPoints_;
+};
+
+std::string ShotPath(const std::string& name) {
+    const char* folder = std::getenv("TRAFFIC_SHOTS");
+    const std::filesystem::path dir = folder ? folder : std::filesystem::temp_directory_path();
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+class ScreenshotTest : public TestSupport::GameTest {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        if (!Platform::GlfwWindow::Initialize(&whyNot)) GTEST_SKIP() << "no display: " << whyNot;
+        Platform::RenderSettings::Reset();
+        options.dataDir = game.dataDir().string();
+        options.screenGiven = true;
+        options.screenWidth = 540;
+        options.screenHeight = 960;
+    }
+
+    App::Options options;
+};
+
+constexpr Color kRed{0.9f, 0.1f, 0.1f};
+constexpr Color kBlue{0.1f, 0.2f, 0.9f};
+
+TEST_F(ScreenshotTest, ShapesAppearWhereTheCameraSeesThemInTheirColours) {
+    Seen seen;
+    Platform::SceneManager::RegisterScene("Tests/Shapes", [&seen](const std::string&) {
+        GameObject* camera = GameObject::Create("Main Camera");
+        camera->SetTag(Platform::Camera::kMainCameraTag);
+        camera->transform()->SetPositionAndRotation({0, 8, -10}, Quaternion::Euler(40, 0, 0));
+        camera->AddScript<Platform::Camera>();
+        GameObject* sun = GameObject::Create("Sun");
+        sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
+        sun->AddScript<Platform::Light>();
+
+        GameObject* ground = GameObject::Create("Ground");
+        ground->AddScript<MeshRenderer>(Primitive::Plane, Color::grey(), Vector3::zero(),
+                                        Vector3{12, 1, 12});
+        GameObject* red = GameObject::Create("Red");
+        red->transform()->SetPosition({-2.5f, 0.75f, 0});
+        red->AddScript<MeshRenderer>(Primitive::Box, kRed, Vector3::zero(), Vector3::one() * 1.5f);
+        // The blue box is the renderer's offset from an object at the origin.
+        GameObject* blue = GameObject::Create("Blue");
+        blue->AddScript<MeshRenderer>(Primitive::Box, kBlue, Vector3{2.5f, 0.75f, 0},
+                                      Vector3::one() * 1.5f);
+        GameObject* label = GameObject::Create("Label");
+        label->transform()->SetPositionAndRotation({0, 0.05f, -4}, Quaternion::Euler(90, 0, 0));
+        auto* text = label->AddScript<Platform::TextLabel3D>();
+        text->text = "88";
+        text->fontSize = 1.2f;
+        text->color = Color::white();
+
+        GameObject::Create("Probe")->AddScript<ScreenProbe>(seen, [] {
+            return std::vector<Vector3>{
+                {-2.5f, 0.75f, 0}, {2.5f, 0.75f, 0}, {0, 0, 3}, {0, 0.05f, -4}};
+        });
+    });
+    options.screenshot = ShotPath("shapes.png");
+    options.frames = 3;
+    ASSERT_EQ(App::RunScreenshot(options, "Tests/Shapes"), 0);
+
+    Picture shot(*options.screenshot);
+    ASSERT_TRUE(shot.loaded());
+    ASSERT_EQ(shot.width(), 540);
+    ASSERT_EQ(shot.height(), 960);
+    ASSERT_EQ(seen.points.size(), 4u);
+    const Vector3 red = seen.points[0], blue = seen.points[1], ground = seen.points[2],
+                  label = seen.points[3];
+    // The red box stands left of the blue one, both on the lower half of a screen looking down.
+    EXPECT_LT(red.x, 270);
+    EXPECT_GT(blue.x, 270);
+
+    const Pixel r = shot.At(red.x, red.y), b = shot.At(blue.x, blue.y),
+                g = shot.At(ground.x, ground.y);
+    EXPECT_GT(r.r, 2 * r.g) << r.r << " " << r.g << " " << r.b;
+    EXPECT_GT(r.r, 2 * r.b);
+    EXPECT_GT(b.b, 2 * b.r) << b.r << " " << b.g << " " << b.b;
+    EXPECT_GT(b.b, b.g);
+    EXPECT_TRUE(Greyish(g)) << g.r << " " << g.g << " " << g.b;
+    EXPECT_GT(g.r, 40);
+    EXPECT_LT(g.r, 220);
+    // Lit, not flat: the box's sides differ from its top.
+    const Pixel redTop = shot.At(red.x, red.y + 25), redFront = shot.At(red.x, red.y - 20);
+    EXPECT_NE(redTop.r, redFront.r);
+    // Above the far edge of the ground: the background colour.
+    const Color sky = Platform::RenderSettings::backgroundColor();
+    const Pixel top = shot.At(270, 955);
+    EXPECT_NEAR(top.r, sky.r * 255, 2);
+    EXPECT_NEAR(top.g, sky.g * 255, 2);
+    EXPECT_NEAR(top.b, sky.b * 255, 2);
+    // The label's white digits over the grey ground.
+    EXPECT_GT(shot.Count(label.x, label.y, 20, [](Pixel p) { return Greyish(p) && p.r > 230; }),
+              20);
+}
+
+TEST_F(ScreenshotTest, ALevelShowsItsRoadAndItsCars) {
+    Seen seen;
+    Platform::StartupHooks::AfterFirstSceneLoad(1000, [&seen] {
+        GameObject::Create("Probe")->AddScript<ScreenProbe>(seen, [] {
+            // On the road between two lanes near the camera, then every car.
+            std::vector<Vector3> points{{1, 0, -12}};
+            Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+            if (!level || !level->world) return points;
+            level->world->Q().For<Game::CarComp, Korvan::Bridge::TransformComp>(
+                [&](Game::CarComp&, Korvan::Bridge::TransformComp& t) {
+                    if (t.transform) points.push_back(t.transform->position());
+                });
+            return points;
+        });
+    });
+    options.level = std::string(std::getenv("TRAFFIC_ASSETS")) + "/levels/level_01.json";
+    options.screenshot = ShotPath("level_01.png");
+    options.frames = 2;
+    ASSERT_EQ(App::RunScreenshot(options), 0);
+
+    Picture shot(*options.screenshot);
+    ASSERT_TRUE(shot.loaded());
+    ASSERT_GE(seen.points.size(), 3u) << "the level has two cars";
+    const Vector3 road = seen.points[0];
+    const Pixel asphalt = shot.At(road.x, road.y);
+    EXPECT_TRUE(Greyish(asphalt)) << asphalt.r << " " << asphalt.g << " " << asphalt.b;
+    EXPECT_LT(asphalt.r, 160);
+    EXPECT_EQ(shot.Count(road.x, road.y, 6, Saturated), 0);
+    for (std::size_t i = 1; i < seen.points.size(); ++i) {
+        const Vector3 car = seen.points[i];
+        EXPECT_GT(shot.Count(car.x, car.y, 28, Saturated), 40)
+            << "no car colours around (" << car.x << ", " << car.y << ")";
+    }
+}
+
+}  // namespace
