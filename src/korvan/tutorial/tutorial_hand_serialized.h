@@ -1,0 +1,11 @@
+// TutorialHandSerialized: authors the demonstration hand; the record is taken as edited.
+#pragma once
+
+#include "korvan/bridge/serialized_component.h"
+#include "korvan/tutorial/tutorial_hand_comp.h"
+
+namespace Korvan::Tutorial {
+
+class TutorialHandSerialized : public Bridge::SerializedComponent<TutorialHandComp> {};
+
+}  // namespace Korvan::Tutorial
