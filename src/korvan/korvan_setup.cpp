@@ -9,6 +9,7 @@
 #include "korvan/input/input_module.h"
 #include "korvan/misc/misc_module.h"
 #include "korvan/save/save_utils.h"
+#include "korvan/tutorial/tutorial_module.h"
 #include "korvan/tween/tween_module.h"
 #include "korvan/ui/ui_module.h"
 #include "platform/app/startup_hooks.h"
@@ -23,6 +24,7 @@ void RegisterAllComponents() {
     Misc::RegisterComponents();
     Tween::RegisterComponents();
     UI::RegisterComponents();
+    Tutorial::RegisterComponents();
 }
 
 void InstallProgramStartHooks(void (*registerGameComponents)()) {
