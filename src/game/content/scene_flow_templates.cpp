@@ -1,0 +1,121 @@
+// Recipes of the scene manager with its level list, the loading screen and the preload scene.
+#include "game/content/scene_flow_templates.h"
+
+#include <fmt/format.h>
+
+#include "game/content/level_scene.h"
+#include "game/scenes/custom_scene_manager.h"
+#include "game/scenes/loading_ui_mono.h"
+#include "game/scenes/preload_mono.h"
+#include "korvan/scenemanager/scene_list.h"
+#include "platform/app/startup_hooks.h"
+#include "platform/object/game_object.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/image.h"
+
+namespace Game {
+namespace {
+
+using Platform::GameObject;
+using Platform::Vector2;
+
+// Above every other screen: nothing of the scene behind shows through or takes a tap.
+constexpr int kLoadingSortingOrder = 1000;
+const Platform::Color kBackdrop{0.09f, 0.10f, 0.13f, 1};
+const Platform::Color kTrack{0.22f, 0.24f, 0.29f, 1};
+const Platform::Color kFill{0.98f, 0.76f, 0.18f, 1};
+
+// Stretched over the whole parent rectangle, less `inset` on each side.
+void Stretch(GameObject* go, Vector2 inset = {}) {
+    Platform::RectTransform* rect = go->rectTransform();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin(inset);
+    rect->SetOffsetMax(-inset);
+}
+
+Platform::Image* AddImage(GameObject* go, Platform::Color color, const char* sprite) {
+    auto* image = go->AddScript<Platform::Image>();
+    image->color = color;
+    image->sprite = sprite;
+    return image;
+}
+
+}  // namespace
+
+std::string LevelFileOfScene(int sceneNo) {
+    return fmt::format("assets/levels/level_{:02}.json", sceneNo);
+}
+
+const Platform::Template& CustomSceneManagerTemplate() {
+    static const Platform::Template tpl(kCustomSceneManagerResource, [] {
+        GameObject* root = GameObject::Create(kCustomSceneManagerResource);
+        auto* manager = root->AddScript<CustomSceneManager>();
+        GameObject* list = GameObject::Create("SceneList", root->transform());
+        list->AddScript<Korvan::SceneManager::SceneList>();
+        for (int n = 1; n <= kLevelSceneCount; ++n) {
+            GameObject* child =
+                GameObject::Create(fmt::format("Level {:02}", n), list->transform());
+            child->AddScript<Korvan::SceneManager::SceneNode>()->sceneRef.scenePath =
+                LevelScenePath(LevelFileOfScene(n));
+        }
+        manager->sceneList = list;
+        return root;
+    });
+    return tpl;
+}
+
+const Platform::Template& LoadingUITemplate() {
+    static const Platform::Template tpl(kLoadingUIResource, [] {
+        GameObject* root = GameObject::CreateUI(kLoadingUIResource);
+        root->AddScript<Platform::Canvas>()->SetSortingOrder(kLoadingSortingOrder);
+        auto* scaler = root->AddScript<Platform::CanvasScaler>();
+        scaler->uiScaleMode = Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1080, 1920};
+        scaler->matchWidthOrHeight = 0.5f;
+        root->AddScript<Platform::GraphicRaycaster>();
+        auto* screen = root->AddScript<LoadingUIMono>();
+
+        GameObject* backdrop = GameObject::CreateUI("Backdrop", root->transform());
+        Stretch(backdrop);
+        AddImage(backdrop, kBackdrop, "");
+
+        // The track along the lower part of the screen, the bar filling it from the left.
+        GameObject* track = GameObject::CreateUI("BarTrack", root->transform());
+        Platform::RectTransform* rect = track->rectTransform();
+        rect->SetAnchorMin({0.5f, 0.2f});
+        rect->SetAnchorMax({0.5f, 0.2f});
+        rect->SetSizeDelta({720, 36});
+        AddImage(track, kTrack, "loading_bar_track")->raycastTarget = false;
+
+        GameObject* fill = GameObject::CreateUI("Bar", track->transform());
+        Stretch(fill, {4, 4});
+        Platform::Image* bar = AddImage(fill, kFill, "loading_bar_fill");
+        bar->raycastTarget = false;
+        bar->type = Platform::Image::Type::Filled;
+        bar->fillMethod = Platform::Image::FillMethod::Horizontal;
+        bar->SetFillAmount(0);
+        screen->bar = bar;
+        return root;
+    });
+    return tpl;
+}
+
+void BuildPreloadScene() {
+    GameObject::Create("Preload")->AddScript<PreloadMono>();
+}
+
+void RegisterSceneFlowContent() {
+    Platform::Resources::Register(CustomSceneManagerTemplate());
+    Platform::Resources::Register(LoadingUITemplate());
+    Platform::SceneManager::RegisterScene(kPreloadScene,
+                                          [](const std::string&) { BuildPreloadScene(); });
+    Platform::StartupHooks::BeforeFirstSceneLoad(0,
+                                                 [] { CustomSceneManager::SetCurrentLevelNo(0); });
+}
+
+}  // namespace Game

@@ -1,0 +1,26 @@
+// The scene flow's content: the "CustomSceneManager" template with the list of the twenty level
+// scenes, the "LoadingUI" screen, and the app's first scene, "Preload".
+#pragma once
+
+#include <string>
+
+#include "platform/resources/template.h"
+
+namespace Game {
+
+inline constexpr const char* kPreloadScene = "Preload";
+inline constexpr int kLevelSceneCount = 20;
+
+// The level file of list entry n (1-based): "assets/levels/level_NN.json".
+std::string LevelFileOfScene(int sceneNo);
+
+const Platform::Template& CustomSceneManagerTemplate();
+const Platform::Template& LoadingUITemplate();
+// The preload scene's objects, into the scene being built.
+void BuildPreloadScene();
+
+// Registers both templates with Resources, the "Preload" scene, and a boot hook that sets
+// CurrentLevelNo back to 0 (each boot is a fresh launch). Call once per boot, before it.
+void RegisterSceneFlowContent();
+
+}  // namespace Game

@@ -1,0 +1,195 @@
+// The launch and the level loads: preload scene, the saved level, the loading screen and its
+// bar, the scene played for level numbers past the list, restarting a scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/content/content_module.h"
+#include "game/content/level_scene.h"
+#include "game/content/scene_flow_templates.h"
+#include "game/game_module.h"
+#include "game/level/level_controller.h"
+#include "game/level/level_file.h"
+#include "game/scenes/custom_scene_manager.h"
+#include "game/scenes/loading_ui_mono.h"
+#include "game/scenes/preload_mono.h"
+#include "game/scenes/scene_loader_mono.h"
+#include "korvan/korvan_setup.h"
+#include "korvan/save/save_utils.h"
+#include "korvan/scenemanager/scene_list.h"
+#include "platform/app/application.h"
+#include "platform/graphics/render_settings.h"
+#include "platform/object/game_object.h"
+#include "platform/resources/instantiate.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/time.h"
+#include "support/headless_game.h"
+
+namespace Game {
+namespace {
+
+using Platform::GameObject;
+using Platform::SceneManager;
+
+std::string LevelScene(int sceneNo) {
+    return LevelScenePath(LevelFileOfScene(sceneNo));
+}
+
+// Writes down, after each frame's routines, the bar and whether the new scene is in yet.
+class BarWatch : public Platform::Script {
+public:
+    struct Reading {
+        float fill;
+        std::string scene;
+    };
+    std::vector<Reading>* readings = nullptr;
+    Platform::Ref<Platform::Image> bar;
+
+protected:
+    void LateUpdate() override {
+        readings->push_back({bar->fillAmount(), SceneManager::GetActiveScene().path()});
+    }
+};
+
+class SceneFlowTest : public TestSupport::GameTest {
+protected:
+    SceneFlowTest() {
+        // The list names level files relative to the project folder, as the app runs.
+        std::filesystem::current_path(std::filesystem::path(__FILE__).parent_path() / ".." / ".." /
+                                      "..");
+        Platform::RenderSettings::Reset();
+        Korvan::InstallProgramStartHooks(&Game::RegisterComponents);
+        RegisterContent();
+        RegisterSceneFlowContent();
+    }
+    ~SceneFlowTest() override {
+        std::filesystem::current_path(workingFolder_);
+        Platform::RenderSettings::Reset();
+    }
+
+    bool StepUntilScene(const std::string& path, float dt = 1.0f / 60) {
+        return game.StepUntil([&] { return SceneManager::GetActiveScene().path() == path; }, 600,
+                              dt);
+    }
+
+private:
+    std::filesystem::path workingFolder_ = std::filesystem::current_path();
+};
+
+TEST_F(SceneFlowTest, FirstLaunchWaitsHalfASecondInThePreloadSceneThenPlaysLevel1) {
+    ASSERT_TRUE(game.Boot(kPreloadScene));
+    EXPECT_EQ(Platform::Application::targetFrameRate(), 60);
+    EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 0);
+
+    constexpr float dt = 0.1f;
+    int frames = 0;
+    while (!GameObject::Find("SceneLoader") && frames < 100) {
+        game.Step(1, dt);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);  // 0.5 s of frames of 0.1 s
+    EXPECT_EQ(SceneManager::GetActiveScene().path(), kPreloadScene);
+    EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 1);
+
+    ASSERT_TRUE(StepUntilScene(LevelScene(1), dt));
+    EXPECT_TRUE(LevelController::current());
+    EXPECT_FALSE(game.log().Contains(Platform::LogLevel::Error, ""));
+}
+
+TEST_F(SceneFlowTest, AStoredLastUnlockedLevelOf3LaunchesLevel3) {
+    CustomSceneManager::LastUnlockedLevel.SetV(3);
+    ASSERT_TRUE(Korvan::Save::SaveUtils::SaveAll());
+    ASSERT_TRUE(std::filesystem::exists(Korvan::Save::SaveUtils::GetFilePath("game_save", 1)));
+
+    // The boot starts the store afresh, so the 3 comes from the file.
+    ASSERT_TRUE(game.Boot(kPreloadScene));
+    ASSERT_TRUE(StepUntilScene(LevelScene(3)));
+    EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 3);
+}
+
+TEST_F(SceneFlowTest, TheBarCoversAQuarterWhileLoadingAndIsFullWhenTheScreenGoes) {
+    ASSERT_TRUE(game.Boot(kPreloadScene));
+    ASSERT_TRUE(game.StepUntil([] { return GameObject::Find("LoadingUI") != nullptr; }));
+    GameObject* screen = GameObject::Find("LoadingUI");
+    std::vector<BarWatch::Reading> readings;
+    auto* watch = screen->AddScript<BarWatch>();
+    watch->readings = &readings;
+    watch->bar = screen->GetScript<LoadingUIMono>()->bar;
+    Platform::Ref<GameObject> screenRef = screen;
+
+    ASSERT_TRUE(game.StepUntil([&] { return !screenRef; }));
+    EXPECT_EQ(GameObject::Find("SceneLoader"), nullptr);
+    ASSERT_GE(readings.size(), 2u);
+    float previous = 0;
+    int framesAfterTheLoad = 0;
+    for (const BarWatch::Reading& r : readings) {
+        if (r.scene == LevelScene(1)) {
+            ++framesAfterTheLoad;
+        } else {
+            EXPECT_LE(r.fill, 0.25f);
+        }
+        EXPECT_GE(r.fill, previous);
+        previous = r.fill;
+    }
+    EXPECT_EQ(readings.back().fill, 1.0f);
+    EXPECT_EQ(readings.back().scene, LevelScene(1));
+    // Half a second of 1/60 s frames once the scene is in, and the frame that sees it full.
+    EXPECT_NEAR(framesAfterTheLoad, 31, 1);
+}
+
+TEST_F(SceneFlowTest, LevelsPastTheListKeepTheirNumberAndPlayALaterSceneAgain) {
+    ASSERT_TRUE(game.Boot([] {}));
+    CustomSceneManager::LoadLevel(21);
+    EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 21);
+    ASSERT_TRUE(StepUntilScene(LevelScene(11)));
+
+    // The manager went with the scene it lived in; the next load makes a new one.
+    game.Step(40);
+    CustomSceneManager::LoadLevel(30);
+    ASSERT_TRUE(StepUntilScene(LevelScene(5)));
+    EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 30);
+}
+
+TEST_F(SceneFlowTest, ReloadSceneRebuildsTheActiveSceneAtOnceWithoutALoadingScreen) {
+    ASSERT_TRUE(game.Boot(LevelScene(2)));
+    Platform::Ref<LevelController> before = LevelController::current();
+    ASSERT_TRUE(before);
+    CustomSceneManager::ReloadScene();
+    game.Step();
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(LevelController::current());
+    EXPECT_EQ(SceneManager::GetActiveScene().path(), LevelScene(2));
+    EXPECT_EQ(GameObject::Find("LoadingUI"), nullptr);
+}
+
+TEST_F(SceneFlowTest, PowerVRDevicesLoseAntiAliasingWhateverTheCase) {
+    EXPECT_TRUE(PreloadMono::IsPowerVR("PowerVR Rogue GE8320"));
+    EXPECT_TRUE(PreloadMono::IsPowerVR("Imagination POWERVR Series8XE"));
+    EXPECT_FALSE(PreloadMono::IsPowerVR("Mali-G76"));
+    EXPECT_FALSE(PreloadMono::IsPowerVR("Power VR"));
+
+    Platform::Application::SetGraphicsDeviceName("imagination powervr rogue");
+    ASSERT_GT(Platform::RenderSettings::antiAliasing(), 0);
+    ASSERT_TRUE(game.Boot(kPreloadScene));
+    EXPECT_EQ(Platform::RenderSettings::antiAliasing(), 0);
+}
+
+TEST_F(SceneFlowTest, EveryLevelOfTheListIsAPlayableLevelFile) {
+    ASSERT_TRUE(game.Boot([] {}));
+    CustomSceneManager* manager = CustomSceneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    auto* list = manager->sceneList->GetScript<Korvan::SceneManager::SceneList>();
+    ASSERT_EQ(list->GetSceneCount(), kLevelSceneCount);
+    int n = 0;
+    for (Korvan::SceneManager::SceneNode* node : list->Iterate()) {
+        ++n;
+        EXPECT_EQ(node->sceneRef.scenePath, LevelScene(n));
+        LevelFileResult file = LoadLevelFile(LevelFileOfScene(n));
+        EXPECT_TRUE(file.ok()) << file.error;
+    }
+}
+
+}  // namespace
+}  // namespace Game
