@@ -1,0 +1,11 @@
+// Registration of the UI module's bar, currency and scroll view components.
+#pragma once
+
+namespace Korvan::UI {
+
+// Registers BarComp, BarPointsComp, CurrencyDataComp, CurrencyReferenceComp,
+// CurrencySpawnerComp, InfiniteScrollViewComp, PagedScrollViewComp and PageButtonComp, in that
+// order. Call right after UI::RegisterComponents, before the first world is created.
+void RegisterBarCurrencyAndScrollComponents();
+
+}  // namespace Korvan::UI
