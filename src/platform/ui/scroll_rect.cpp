@@ -117,8 +117,7 @@ void ScrollRect::ClampContent() {
 bool ScrollRect::ScreenToViewLocal(Vector2 screenPoint, Vector2& local) const {
     RectTransform* view = viewRect();
     if (view == nullptr) return false;
-    Graphic* any = gameObject()->GetScriptInChildren<Graphic>();
-    Canvas* canvas = any ? any->canvas() : gameObject()->GetScriptInParent<Canvas>();
+    const Canvas* canvas = gameObject()->GetScriptInParent<Canvas>(true);
     const Camera* camera = canvas ? canvas->eventCamera() : nullptr;
     return RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, screenPoint, camera,
                                                                     local);
