@@ -71,6 +71,14 @@ const std::vector<Flag>& Flags() {
              o.frames = *n;
              return std::string();
          }},
+        {"--until-level", "N", "without --level: stop once level N (or a later one) is playing",
+         [](Options& o, std::string_view v) {
+             auto n = ParseCount(v);
+             if (!n || *n < 1 || *n > 1000000)
+                 return std::string("expects a level number, 1 or more");
+             o.untilLevel = static_cast<int>(*n);
+             return std::string();
+         }},
         {"--dt", "SECONDS", "frame delta of headless runs (default 1/60)",
          [](Options& o, std::string_view v) {
              auto dt = ParsePositiveSeconds(v);

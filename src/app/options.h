@@ -14,8 +14,9 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool dev = false;
-    std::optional<long> frames;  // stop after this many frames
-    double dt = 1.0 / 60.0;      // fixed frame delta of headless runs, seconds
+    std::optional<long> frames;     // stop after this many frames
+    std::optional<int> untilLevel;  // whole-app runs: stop once this level is playing
+    double dt = 1.0 / 60.0;         // fixed frame delta of headless runs, seconds
     std::optional<std::string> dataDir;
     std::optional<std::string> level;   // level file to play
     std::optional<std::string> script;  // headless input script

@@ -1,5 +1,6 @@
 // The headless run: a fixed clock, no window, stopping after --frames, when a level ends, on
-// quit or on Ctrl-C. With --level it plays that level file, fed by --script, writing --trace.
+// quit or on Ctrl-C. With --level it plays that level file, fed by --script, writing --trace;
+// without, the whole app runs from the preload scene, until --until-level if given.
 #include "app/run.h"
 
 #include <csignal>
@@ -10,9 +11,12 @@
 #include "app/level_trace.h"
 #include "game/content/content_module.h"
 #include "game/content/level_scene.h"
+#include "game/content/scene_flow_templates.h"
 #include "game/game_module.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_file.h"
+#include "game/scenes/custom_scene_manager.h"
+#include "game/scenes/scene_loader_mono.h"
 #include "korvan/ecs/filter.h"
 #include "korvan/grid/grid_comp.h"
 #include "korvan/korvan_setup.h"
@@ -24,6 +28,7 @@
 #include "platform/io/persistent_data.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
+#include "platform/scene/find_objects.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
 
@@ -61,13 +66,18 @@ std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell) {
     return found;
 }
 
+// The level is being played: loaded, its loading screen gone.
+bool LevelReached(int levelNo) {
+    return Game::CustomSceneManager::CurrentLevelNo() >= levelNo &&
+           !Platform::FindObjectOfType<Game::SceneLoaderMono>(true);
+}
+
 }  // namespace
 
 void InstallGame() {
     Korvan::InstallProgramStartHooks(&Game::RegisterComponents);
     Game::RegisterContent();
-    // Until the game's own first scene exists the app starts in an empty scene.
-    Platform::SceneManager::RegisterScene(kFirstScene, [](const std::string&) {});
+    Game::RegisterSceneFlowContent();
 }
 
 int RunHeadless(const Options& options) {
@@ -115,7 +125,10 @@ int RunHeadless(const Options& options) {
         player.Feed(backend, Platform::Time::time() + dt);
         engine.Step(dt);
         ++frames;
-        if (!level) continue;
+        if (!level) {
+            if (options.untilLevel && LevelReached(*options.untilLevel)) break;
+            continue;
+        }
         Platform::Ref<Game::LevelController> controller = Game::LevelController::current();
         if (!controller || !controller->world) break;
         if (trace.is_open())
@@ -129,8 +142,11 @@ int RunHeadless(const Options& options) {
     if (level) {
         Platform::Ref<Game::LevelController> controller = Game::LevelController::current();
         std::printf("%s\n", SummaryLine(controller.get(), frames).c_str());
-        std::fflush(stdout);
+    } else {
+        std::printf("{\"frames\": %ld, \"level\": %d}\n", frames,
+                    Game::CustomSceneManager::CurrentLevelNo());
     }
+    std::fflush(stdout);
     // Ending a run is quitting the app, as closing its window would be.
     engine.Shutdown();
     Platform::Log::Info("headless run: {} frames", frames);
