@@ -34,6 +34,7 @@ bool FontAtlas::Load(const std::string& path, float pixelHeight) {
         return false;
     }
     const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+    pixelHeight_ = pixelHeight;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &y1);
     capHeight_ = static_cast<float>(y1) * scale;

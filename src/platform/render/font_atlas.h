@@ -43,6 +43,8 @@ public:
     bool loaded() const { return texture_ != 0; }
     GLuint texture() const { return texture_; }
 
+    // The size the font was baked at (ascender to descender), in font pixels.
+    float pixelHeight() const { return pixelHeight_; }
     // Height of a capital letter in font pixels: labels are sized by it.
     float capHeight() const { return capHeight_; }
     float lineHeight() const { return lineHeight_; }
@@ -58,6 +60,7 @@ private:
 
     std::array<Packed, kCharCount> chars_{};
     int width_ = 0, height_ = 0;
+    float pixelHeight_ = 0;
     float capHeight_ = 0;
     float lineHeight_ = 0;
     GLuint texture_ = 0;

@@ -1,6 +1,7 @@
-// Gathering and drawing of text and rectangles.
+// Gathering and drawing of text and shapes.
 #include "platform/render/quad_batch.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace Platform {
@@ -10,27 +11,40 @@ const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aSolid;
+layout(location = 3) in vec4 aShape;
 uniform mat4 uToClip;
 out vec2 vUv;
 out vec4 vColor;
-out float vSolid;
+out vec4 vShape;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vSolid = aSolid;
+    vShape = aShape;
     gl_Position = uToClip * vec4(aPosition, 1.0);
 }
 )";
 
+// Rounded shapes: the signed distance to a rounded box, in the quad's units, turned into a
+// one-unit soft edge.
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vSolid;
+in vec4 vShape;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
-    float coverage = vSolid > 0.5 ? 1.0 : texture(uAtlas, vUv).r;
+    float glyph = texture(uAtlas, vUv).r;
+    float coverage = 1.0;
+    if (vShape.x < 0.5) {
+        coverage = glyph;
+    } else if (vShape.x > 1.5) {
+        vec2 halfSize = vShape.yz * 0.5;
+        vec2 p = (vUv - 0.5) * vShape.yz;
+        float r = min(vShape.w, min(halfSize.x, halfSize.y));
+        vec2 q = abs(p) - (halfSize - vec2(r));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        coverage = clamp(0.5 - d, 0.0, 1.0);
+    }
     fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";
@@ -60,55 +74,70 @@ bool QuadBatch::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, solid)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, shape)));
     glBindVertexArray(0);
     return true;
 }
 
-void QuadBatch::AddQuad(const Vector3 corners[4], const GlyphQuad* glyph, Color color) {
-    const float uvs[4][2] = {
-        {glyph ? glyph->u0 : 0, glyph ? glyph->v0 : 0},
-        {glyph ? glyph->u1 : 0, glyph ? glyph->v0 : 0},
-        {glyph ? glyph->u1 : 0, glyph ? glyph->v1 : 0},
-        {glyph ? glyph->u0 : 0, glyph ? glyph->v1 : 0},
-    };
-    const float solid = glyph ? 0.0f : 1.0f;
+void QuadBatch::AddQuad(const Vector3 corners[4], const float uvs[4][2], Color color,
+                        const float shape[4]) {
     for (int i : {0, 1, 2, 0, 2, 3}) {
         const Vector3& p = corners[i];
-        vertices_.push_back(Vertex{
-            {p.x, p.y, p.z}, {uvs[i][0], uvs[i][1]}, {color.r, color.g, color.b, color.a}, solid});
+        vertices_.push_back(Vertex{{p.x, p.y, p.z},
+                                   {uvs[i][0], uvs[i][1]},
+                                   {color.r, color.g, color.b, color.a},
+                                   {shape[0], shape[1], shape[2], shape[3]}});
     }
+}
+
+void QuadBatch::AddShape(const Vector3 corners[4], SpriteLook look, Color color) {
+    static const float kUnit[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const float width = (corners[1] - corners[0]).magnitude();
+    const float height = (corners[3] - corners[0]).magnitude();
+    const float shorter = std::min(width, height);
+    float shape[4] = {1, width, height, 0};
+    if (look.shape == SpriteShape::Rounded) {
+        shape[0] = 2;
+        shape[3] = shorter * look.cornerRadius;
+    } else if (look.shape == SpriteShape::Circle) {
+        // Fully rounded: a circle in a square, a capsule otherwise.
+        shape[0] = 2;
+        shape[3] = shorter * 0.5f;
+    }
+    AddQuad(corners, kUnit, color, shape);
 }
 
 void QuadBatch::AddRect(Vector2 min, Vector2 max, Color color) {
     const Vector3 corners[4] = {
         {min.x, min.y, 0}, {max.x, min.y, 0}, {max.x, max.y, 0}, {min.x, max.y, 0}};
-    AddQuad(corners, nullptr, color);
+    AddShape(corners, SpriteLook{}, color);
 }
 
 void QuadBatch::AddText(const FontAtlas& font, std::string_view text, const Matrix4x4& placement,
-                        Vector2 origin, float capHeight, Color color, TextAnchor anchor) {
+                        Vector2 origin, float capHeight, Color color, TextOrigin from) {
     if (!font.loaded() || text.empty() || font.capHeight() <= 0) return;
     const float scale = capHeight / font.capHeight();
     Vector2 pen = origin;
-    if (anchor == TextAnchor::Center) {
+    if (from == TextOrigin::Center) {
         pen.x -= font.Measure(text) * scale * 0.5f;
         pen.y -= capHeight * 0.5f;
     }
+    static const float kGlyphShape[4] = {0, 0, 0, 0};
     font.Layout(text, [&](const GlyphQuad& g) {
         const float x0 = pen.x + g.x0 * scale, x1 = pen.x + g.x1 * scale;
         const float y0 = pen.y + g.y0 * scale, y1 = pen.y + g.y1 * scale;
         const Vector3 corners[4] = {
             placement.MultiplyPoint3x4({x0, y0, 0}), placement.MultiplyPoint3x4({x1, y0, 0}),
             placement.MultiplyPoint3x4({x1, y1, 0}), placement.MultiplyPoint3x4({x0, y1, 0})};
-        AddQuad(corners, &g, color);
+        const float uvs[4][2] = {{g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}, {g.u0, g.v1}};
+        AddQuad(corners, uvs, color, kGlyphShape);
     });
 }
 
 void QuadBatch::AddText(const FontAtlas& font, std::string_view text, Vector2 origin,
-                        float capHeight, Color color, TextAnchor anchor) {
-    AddText(font, text, Matrix4x4::identity(), origin, capHeight, color, anchor);
+                        float capHeight, Color color, TextOrigin from) {
+    AddText(font, text, Matrix4x4::identity(), origin, capHeight, color, from);
 }
 
 void QuadBatch::Draw(const Matrix4x4& toClip, const FontAtlas& font, bool depthTest) {

@@ -36,9 +36,12 @@ void Renderer::Render(int width, int height) {
 
     const Matrix4x4 pixels =
         Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
+    ScreenDraw draw{screenQuads_, font_, width, height};
+    screenQuads_.Begin();
+    ui_.Draw(draw);
+    screenQuads_.Draw(pixels, font_, false);
     for (const ScreenPass& pass : screenPasses_) {
         screenQuads_.Begin();
-        ScreenDraw draw{screenQuads_, font_, width, height};
         pass(draw);
         screenQuads_.Draw(pixels, font_, false);
     }
@@ -51,7 +54,7 @@ void Renderer::DrawLabels(const Matrix4x4& worldToProjection) {
         if (label == nullptr || !label->alive() || !label->isActiveAndEnabled()) return;
         if (label->text.empty() || label->color.a <= 0) return;
         worldQuads_.AddText(font_, label->text, label->transform()->localToWorldMatrix(), {0, 0},
-                            label->fontSize, label->color, TextAnchor::Center);
+                            label->fontSize, label->color, TextOrigin::Center);
         ++labels_;
     });
     // Labels float over their cars: tested against depth so a car in front still hides them.
@@ -66,7 +69,7 @@ void Renderer::DrawDebugTexts(int width, int height) {
         if (p.z <= 0) continue;
         const float size = text.fontSize > 0 ? static_cast<float>(text.fontSize) : 12.0f;
         screenQuads_.AddText(font_, text.text, {p.x, p.y}, size * 0.7f, text.color,
-                             TextAnchor::Center);
+                             TextOrigin::Center);
     }
     screenQuads_.Draw(
         Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1), font_,

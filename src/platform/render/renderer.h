@@ -2,10 +2,12 @@
 //   1. clear to RenderSettings' background colour;
 //   2. through Camera::main(): every visible MeshRenderer (mesh_pass.h), then the 3D text
 //      labels, then, in development mode, the debug lines and their labels;
-//   3. the screen passes, in the order added, in pixels with the origin at the bottom-left:
-//      the UI draws here (canvases in sorting order, images, texts, buttons).
-// Without a main camera only the clear and the screen passes run. Needs a current OpenGL 3.3
-// core (or ES 3.0) context from Init on; the owner keeps the context alive as long as it.
+//   3. the UI (ui_pass.h: canvases in sorting order, images, texts, buttons);
+//   4. the screen passes added by the app, in the order added, in pixels with the origin at
+//      the bottom-left.
+// Without a main camera only the clear, the UI and the screen passes run. Needs a current
+// OpenGL 3.3 core (or ES 3.0) context from Init on; the owner keeps the context alive as long as
+// it.
 #pragma once
 
 #include <functional>
@@ -16,17 +18,10 @@
 #include "platform/render/line_pass.h"
 #include "platform/render/mesh_pass.h"
 #include "platform/render/quad_batch.h"
+#include "platform/render/screen_draw.h"
+#include "platform/render/ui_pass.h"
 
 namespace Platform {
-
-// What a screen pass draws with: its batch is begun before the call and drawn after it, over
-// everything drawn so far.
-struct ScreenDraw {
-    QuadBatch& batch;
-    const FontAtlas& font;
-    int width;
-    int height;
-};
 
 class Renderer {
 public:
@@ -41,6 +36,7 @@ public:
     const FontAtlas& font() const { return font_; }
     int drawnMeshes() const { return meshes_.drawnCount(); }
     int drawnLabels() const { return labels_; }
+    int drawnWidgets() const { return ui_.drawnCount(); }
 
 private:
     void DrawLabels(const Matrix4x4& worldToProjection);
@@ -51,6 +47,7 @@ private:
     LinePass lines_;
     QuadBatch worldQuads_;
     QuadBatch screenQuads_;
+    UiPass ui_;
     std::vector<ScreenPass> screenPasses_;
     int labels_ = 0;
 };

@@ -24,6 +24,10 @@
 #include "platform/graphics/render_settings.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/text_label_3d.h"
 #include "support/headless_game.h"
 
@@ -198,6 +202,73 @@ TEST_F(ScreenshotTest, ShapesAppearWhereTheCameraSeesThemInTheirColours) {
     // The label's white digits over the grey ground.
     EXPECT_GT(shot.Count(label.x, label.y, 20, [](Pixel p) { return Greyish(p) && p.r > 230; }),
               20);
+}
+
+// A widget of w x h pixels whose lower-left corner is at (x, y) on an unscaled canvas.
+GameObject* Widget(Platform::Canvas* canvas, const char* name, float x, float y, float w, float h) {
+    GameObject* go = GameObject::CreateUI(name, canvas->transform());
+    Platform::RectTransform* rect = go->rectTransform();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({w, h});
+    rect->SetAnchoredPosition({x, y});
+    return go;
+}
+
+Platform::Canvas* MakeCanvas(const char* name, int sortingOrder) {
+    auto* canvas = GameObject::CreateUI(name)->AddScript<Platform::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    return canvas;
+}
+
+TEST_F(ScreenshotTest, CanvasWidgetsDrawInSortingOrderWithTheirShapesFillsTintsAndTexts) {
+    Platform::SceneManager::RegisterScene("Tests/Widgets", [](const std::string&) {
+        // Built on top first: sorting order, not creation order, puts it above.
+        Platform::Canvas* top = MakeCanvas("Top", 1);
+        Platform::Canvas* bottom = MakeCanvas("Bottom", 0);
+        Widget(bottom, "Under", 40, 700, 200, 200)->AddScript<Platform::Image>()->color = kRed;
+        Widget(top, "Over", 140, 700, 200, 200)->AddScript<Platform::Image>()->color = kBlue;
+
+        auto* bar = Widget(bottom, "Bar", 40, 500, 400, 60)->AddScript<Platform::Image>();
+        bar->color = kRed;
+        bar->type = Platform::Image::Type::Filled;
+        bar->SetFillAmount(0.25f);
+
+        Widget(bottom, "Dot", 40, 300, 160, 160)->AddScript<Platform::Image>()->sprite = "circle";
+
+        GameObject* off = Widget(bottom, "Off", 300, 300, 160, 160);
+        off->AddScript<Platform::Image>();
+        off->AddScript<Platform::Button>()->SetInteractable(false);
+
+        auto* caption = Widget(bottom, "Caption", 40, 60, 460, 160)->AddScript<Platform::Text>();
+        caption->text = "LEVEL 12";
+        caption->fontSize = 90;
+    });
+    options.screenshot = ShotPath("widgets.png");
+    ASSERT_EQ(App::RunScreenshot(options, "Tests/Widgets"), 0);
+
+    Picture shot(*options.screenshot);
+    ASSERT_TRUE(shot.loaded());
+    const Color sky = Platform::RenderSettings::backgroundColor();
+    auto isBackground = [&](Pixel p) {
+        return std::abs(p.r - sky.r * 255) < 3 && std::abs(p.b - sky.b * 255) < 3;
+    };
+    auto isRed = [](Pixel p) { return p.r > 200 && p.g < 60 && p.b < 60; };
+    auto isWhite = [](Pixel p) { return p.r > 240 && p.g > 240 && p.b > 240; };
+
+    EXPECT_TRUE(isRed(shot.At(90, 800)));          // only the lower canvas there
+    EXPECT_GT(shot.At(190, 800).b, 200);           // both: the upper canvas wins
+    EXPECT_TRUE(isRed(shot.At(60, 530)));          // inside the first quarter of the bar
+    EXPECT_TRUE(isBackground(shot.At(300, 530)));  // past it
+    EXPECT_TRUE(isWhite(shot.At(120, 380)));       // the circle's middle
+    EXPECT_TRUE(isBackground(shot.At(45, 305)));   // its rectangle's corner
+    // Not interactable: the white image is drawn half see-through and greyed.
+    const Pixel greyed = shot.At(380, 380);
+    EXPECT_FALSE(isWhite(greyed));
+    EXPECT_FALSE(isBackground(greyed));
+    EXPECT_GT(shot.Count(270, 140, 60, isWhite), 300);  // the caption's letters
+    EXPECT_EQ(shot.Count(270, 250, 8, isWhite), 0);     // nothing above its rectangle
 }
 
 TEST_F(ScreenshotTest, ALevelShowsItsRoadAndItsCars) {
