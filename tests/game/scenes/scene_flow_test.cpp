@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/content/content_module.h"
@@ -60,6 +61,8 @@ protected:
         std::filesystem::current_path(std::filesystem::path(__FILE__).parent_path() / ".." / ".." /
                                       "..");
         Platform::RenderSettings::Reset();
+        // A store left over from an earlier test would write into that test's folder.
+        Korvan::Save::SaveUtils::Reset();
         Korvan::InstallProgramStartHooks(&Game::RegisterComponents);
         RegisterContent();
         RegisterSceneFlowContent();
@@ -98,16 +101,25 @@ TEST_F(SceneFlowTest, FirstLaunchWaitsHalfASecondInThePreloadSceneThenPlaysLevel
     EXPECT_FALSE(game.log().Contains(Platform::LogLevel::Error, ""));
 }
 
-TEST_F(SceneFlowTest, AStoredLastUnlockedLevelOf3LaunchesLevel3) {
-    CustomSceneManager::LastUnlockedLevel.SetV(3);
+// A stored last unlocked level, and the level a launch plays for it (a damaged value below 1
+// plays level 1 rather than looking for a scene that cannot exist).
+class StoredLevelTest : public SceneFlowTest,
+                        public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StoredLevelTest, ALaunchPlaysTheStoredLastUnlockedLevel) {
+    const auto [stored, played] = GetParam();
+    CustomSceneManager::LastUnlockedLevel.SetV(stored);
     ASSERT_TRUE(Korvan::Save::SaveUtils::SaveAll());
     ASSERT_TRUE(std::filesystem::exists(Korvan::Save::SaveUtils::GetFilePath("game_save", 1)));
 
-    // The boot starts the store afresh, so the 3 comes from the file.
+    // The boot starts the store afresh, so the value comes from the file.
     ASSERT_TRUE(game.Boot(kPreloadScene));
-    ASSERT_TRUE(StepUntilScene(LevelScene(3)));
-    EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 3);
+    ASSERT_TRUE(StepUntilScene(LevelScene(played)));
+    EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), played);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, StoredLevelTest,
+                         testing::Values(std::pair{3, 3}, std::pair{0, 1}, std::pair{-4, 1}));
 
 TEST_F(SceneFlowTest, TheBarCoversAQuarterWhileLoadingAndIsFullWhenTheScreenGoes) {
     ASSERT_TRUE(game.Boot(kPreloadScene));
