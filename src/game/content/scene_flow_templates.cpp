@@ -90,11 +90,11 @@ const Platform::Template& LoadingUITemplate() {
         rect->SetAnchorMin({0.5f, 0.2f});
         rect->SetAnchorMax({0.5f, 0.2f});
         rect->SetSizeDelta({720, 36});
-        AddImage(track, kTrack, "loading_bar_track")->raycastTarget = false;
+        AddImage(track, kTrack, "rounded")->raycastTarget = false;
 
         GameObject* fill = GameObject::CreateUI("Bar", track->transform());
         Stretch(fill, {4, 4});
-        Platform::Image* bar = AddImage(fill, kFill, "loading_bar_fill");
+        Platform::Image* bar = AddImage(fill, kFill, "rounded");
         bar->raycastTarget = false;
         bar->type = Platform::Image::Type::Filled;
         bar->fillMethod = Platform::Image::FillMethod::Horizontal;
