@@ -52,6 +52,8 @@ std::string ComponentIdManager::GetComponentNames(std::span<const int> component
 
 void ComponentIdManager::Reset() {
     numberOfComponents = -1;
+    // Else bit sets made before the next Init keep the last run's word count.
+    BitSetFactory::singleMaskLength = -1;
     idToType.clear();
     idToCompPoolType.clear();
 }

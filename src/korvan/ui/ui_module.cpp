@@ -5,6 +5,7 @@
 #include "korvan/ui/button_comp.h"
 #include "korvan/ui/game_object_active_toggle_comp.h"
 #include "korvan/ui/image_comp.h"
+#include "korvan/ui/popup_module.h"
 #include "korvan/ui/spawner_button_comp.h"
 #include "korvan/ui/text_comp.h"
 #include "korvan/ui/toggle_button_comp.h"
@@ -25,6 +26,7 @@ void RegisterComponents() {
     ComponentIdManager::Register<ImageSpriteSwapperComp>();
     ComponentIdManager::Register<GameObjectActiveToggleComp>();
     ComponentIdManager::Register<SpawnerButtonComp>();
+    RegisterPopupComponents();
 }
 
 }  // namespace Korvan::UI

@@ -5,6 +5,8 @@
 #include "korvan/ui/button_comp.h"
 #include "korvan/ui/image_system.h"
 #include "korvan/ui/misc_system.h"
+#include "korvan/ui/popup_ui_system.h"
+#include "korvan/ui/selection_group_system.h"
 #include "korvan/ui/spawner_button_comp.h"
 #include "korvan/ui/toggle_button_comp.h"
 #include "korvan/ui/ui_state_comp.h"
@@ -20,13 +22,16 @@ void UISystem::Update() {
         Bridge::GameObjectEntityCreation::Instantiate(world(), prefab);
     spawns_.clear();
 
-    // Popups, bars, currency flights and selection groups take their turn here, in that order,
-    // once the module has them.
+    // Popups, bars, currency flights and selection groups take their turn here, in that order.
+    Get<PopupUISystem>().Update();
+    // Bars and currency flights, once the module has them.
+    Get<SelectionGroupSystem>().Update();
     HandleUIStateChanges();
 }
 
 void UISystem::HandleUIStateChanges() {
-    // Popups react first, once the module has them.
+    // Popups react first.
+    Get<PopupUISystem>().HandleUIStateChanges();
     Get<ImageSystem>().HandleUIStateChanges();
     Get<MiscSystem>().HandleStateChanges();
 }

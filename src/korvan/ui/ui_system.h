@@ -15,7 +15,7 @@ public:
     // Spawner buttons clicked this frame instantiate their templates, then the state changes
     // marked so far are shown.
     void Update();
-    // Images, then shown and hidden objects, follow the states marked as changed.
+    // Popups, then images, then shown and hidden objects, follow the states marked as changed.
     void HandleUIStateChanges();
     // Removes UIStateChangedComp, then ClickedComp, then ToggleChangedComp.
     void LateUpdate();
