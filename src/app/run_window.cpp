@@ -266,8 +266,10 @@ struct FrameTimes {
 };
 
 void DrawPanel(const FrameTimes& times) {
-    ImGui::SetNextWindowPos({8, 8}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({330, 420}, ImGuiCond_FirstUseEver);
+    // Below the HUD's top row, so its buttons stay reachable.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos({8, display.y * 0.12f}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({330, display.y * 0.4f}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.8f);
     if (!ImGui::Begin("Development (F1)")) {
         ImGui::End();
@@ -354,9 +356,10 @@ int RunWindow(const Options& options) {
     const double worst = steady.empty() ? 0 : *std::max_element(steady.begin(), steady.end());
     Platform::Log::Info(
         "window run: {} frames at {} x {}, median {:.2f} ms, worst {:.2f} ms, first frame shown "
-        "{:.0f} ms after start ({})",
+        "{:.0f} ms after start; last frame {} meshes, {} labels, {} widgets ({})",
         frames, Platform::Screen::width(), Platform::Screen::height(), Median(steady), worst,
-        firstFrameMs, Platform::Application::graphicsDeviceName());
+        firstFrameMs, backend.renderer().drawnMeshes(), backend.renderer().drawnLabels(),
+        backend.renderer().drawnWidgets(), Platform::Application::graphicsDeviceName());
     return 0;
 }
 
