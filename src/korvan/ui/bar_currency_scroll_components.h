@@ -5,7 +5,7 @@ namespace Korvan::UI {
 
 // Registers BarComp, BarPointsComp, CurrencyDataComp, CurrencyReferenceComp,
 // CurrencySpawnerComp, InfiniteScrollViewComp, PagedScrollViewComp and PageButtonComp, in that
-// order. Call right after UI::RegisterComponents, before the first world is created.
+// order. UI::RegisterComponents calls it.
 void RegisterBarCurrencyAndScrollComponents();
 
 }  // namespace Korvan::UI

@@ -2,6 +2,7 @@
 #include "korvan/ui/ui_module.h"
 
 #include "korvan/ecs/component_id_manager.h"
+#include "korvan/ui/bar_currency_scroll_components.h"
 #include "korvan/ui/button_comp.h"
 #include "korvan/ui/game_object_active_toggle_comp.h"
 #include "korvan/ui/image_comp.h"
@@ -27,6 +28,7 @@ void RegisterComponents() {
     ComponentIdManager::Register<GameObjectActiveToggleComp>();
     ComponentIdManager::Register<SpawnerButtonComp>();
     RegisterPopupComponents();
+    RegisterBarCurrencyAndScrollComponents();
 }
 
 }  // namespace Korvan::UI

@@ -6,7 +6,8 @@ namespace Korvan::UI {
 // Registers ButtonComp, ClickedComp, ToggleButtonComp, ToggleChangedComp, UIStateComp,
 // UIStateChangedComp, TextComp, ImageComp, ImageSpriteSwapperComp, GameObjectActiveToggleComp
 // and SpawnerButtonComp, in that order, then the popup and selection group types
-// (RegisterPopupComponents). Call with the other modules' RegisterComponents, before
+// (RegisterPopupComponents), then the bar, currency and scroll view types
+// (RegisterBarCurrencyAndScrollComponents). Call with the other modules' RegisterComponents, before
 // the first world is created.
 void RegisterComponents();
 

@@ -2,7 +2,9 @@
 #include "korvan/ui/ui_system.h"
 
 #include "korvan/bridge/game_object_entity_creation.h"
+#include "korvan/ui/bar_ui_system.h"
 #include "korvan/ui/button_comp.h"
+#include "korvan/ui/currency_ui_system.h"
 #include "korvan/ui/image_system.h"
 #include "korvan/ui/misc_system.h"
 #include "korvan/ui/popup_ui_system.h"
@@ -24,7 +26,8 @@ void UISystem::Update() {
 
     // Popups, bars, currency flights and selection groups take their turn here, in that order.
     Get<PopupUISystem>().Update();
-    // Bars and currency flights, once the module has them.
+    Get<BarUISystem>().Update();
+    Get<CurrencyUISystem>().Update();
     Get<SelectionGroupSystem>().Update();
     HandleUIStateChanges();
 }

@@ -12,7 +12,6 @@
 #include "korvan/ecs/ecs.h"
 #include "korvan/tween/tween_module.h"
 #include "korvan/tween/tween_system.h"
-#include "korvan/ui/bar_currency_scroll_components.h"
 #include "korvan/ui/bar_ui_system.h"
 #include "korvan/ui/currency_ui_system.h"
 #include "korvan/ui/ui_module.h"
@@ -52,7 +51,6 @@ struct BarCurrencyWorld {
         Bridge::RegisterComponents();
         Tween::RegisterComponents();
         RegisterComponents();
-        RegisterBarCurrencyAndScrollComponents();
         Bridge::RunProgramStartHooks();
         Platform::Log::Capture quiet;
         Ecs::ComponentIdManager::Init();

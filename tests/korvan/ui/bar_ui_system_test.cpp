@@ -9,6 +9,7 @@
 #include "korvan/ui/bar_currency_test_world.h"
 #include "korvan/ui/bar_serialized.h"
 #include "korvan/ui/ui_serialized.h"
+#include "korvan/ui/ui_test_support.h"
 #include "platform/ui/image.h"
 
 namespace Korvan::UI::Testing {
@@ -113,6 +114,18 @@ TEST_F(BarTest, PointsArePlacedAlongTheWidthAndActivateAsTheFillPassesThem) {
     EXPECT_TRUE(marked[0]);
     EXPECT_TRUE(marked[1]);
     EXPECT_FALSE(marked[2]);
+}
+
+TEST(BarUI, TheUIFrameMovesBarsAndShowsTheirPoints) {
+    UIWorld ui;
+    Bar bar;
+    ui.Boot([&] { MakeBar(bar); });
+    bar.entity = EntityOf(bar.image);
+    bar.entity.GetComponent<BarPointsComp>().Init(std::vector<float>{0.25f, 0.5f, 0.75f});
+    bar.entity.GetComponent<BarComp>().targetFillAmount = 0.3f;
+    ui.game.Step(30);
+    EXPECT_EQ(bar.image->fillAmount(), 0.3f);
+    EXPECT_EQ(bar.entity.GetComponent<BarPointsComp>().nActivePoints, 1);
 }
 
 TEST(BarPoints, CountingStopsAtTheFirstPointAboveTheFill) {
