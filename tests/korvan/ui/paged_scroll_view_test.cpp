@@ -1,8 +1,13 @@
-// The pager: full-screen pages, jumps, the page chosen when a drag ends, and the glide onto it.
+// The pager: full-screen pages, jumps, the page chosen when a drag ends, and the glide onto it;
+// scroll views reached from their bound entities.
 #include "korvan/ui/paged_scroll_view_mono.h"
 
 #include <gtest/gtest.h>
 
+#include "korvan/ui/bar_currency_test_world.h"
+#include "korvan/ui/infinite_scroll_view_serialized.h"
+#include "korvan/ui/page_button_serialized.h"
+#include "korvan/ui/paged_scroll_view_serialized.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/image.h"
 #include "support/headless_game.h"
@@ -93,6 +98,31 @@ TEST_F(PagerTest, ADragEndChoosesThePageAndTheViewGlidesOntoIt) {
             game.StepUntil([&] { return scroll->horizontalNormalizedPosition() == target; }, 120))
             << scroll->horizontalNormalizedPosition();
     }
+}
+
+TEST(ScrollViewEntities, BoundScrollViewsAreReachedFromTheirEntities) {
+    Testing::BarCurrencyWorld ui;
+    GameObject* pager = nullptr;
+    GameObject* list = nullptr;
+    ui.Boot([&] {
+        pager = GameObject::CreateUI("Pager");
+        pager->AddScript<PagedScrollViewMono>();
+        pager->AddScript<Bridge::GameObjectEntity>();
+        pager->AddScript<PagedScrollViewSerialized>();
+        pager->AddScript<PageButtonSerialized>()->component.pageIdx = 2;
+        list = GameObject::CreateUI("List");
+        list->AddScript<InfiniteScrollViewMono>();
+        list->AddScript<Bridge::GameObjectEntity>();
+        list->AddScript<InfiniteScrollViewSerialized>();
+    });
+    const Ecs::Entity pagerEntity = Testing::BarCurrencyWorld::EntityOf(pager);
+    EXPECT_EQ(pagerEntity.GetComponent<PagedScrollViewComp>().scrollViewMono.get(),
+              pager->GetScript<PagedScrollViewMono>());
+    EXPECT_EQ(pagerEntity.GetComponent<PageButtonComp>().pageIdx, 2);
+    EXPECT_EQ(Testing::BarCurrencyWorld::EntityOf(list)
+                  .GetComponent<InfiniteScrollViewComp>()
+                  .scrollViewMono.get(),
+              list->GetScript<InfiniteScrollViewMono>());
 }
 
 }  // namespace
