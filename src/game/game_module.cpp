@@ -3,7 +3,10 @@
 
 #include "game/cars/car_comp.h"
 #include "game/cars/change_line.h"
+#include "game/cars/faster.h"
 #include "game/cars/new_zero_car_comp.h"
+#include "game/cars/slow_down.h"
+#include "game/spawn/fake_road_comp.h"
 #include "korvan/ecs/component_id_manager.h"
 
 namespace Game {
@@ -13,6 +16,9 @@ void RegisterComponents() {
     ComponentIdManager::Register<CarComp>();
     ComponentIdManager::Register<NewZeroCarComp>();
     ComponentIdManager::Register<ChangeLine>();
+    ComponentIdManager::Register<SlowDown>();
+    ComponentIdManager::Register<Faster>();
+    ComponentIdManager::Register<FakeRoadComp>();
 }
 
 }  // namespace Game

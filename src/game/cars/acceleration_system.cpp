@@ -88,7 +88,8 @@ void AccelerationSystem::ChangeModes(GridComp& grid) {
         if (!CarAhead(grid, car, comp, other)) return;
         const float v =
             other.HasComponent<GridFallComp>() ? other.GetComponent<GridFallComp>().speed : 0.0f;
-        car.AddComponent(SlowDown{faster.targetSpeed, v > kStopSpeed ? 0.0f : v, other, cellWidth});
+        car.AddComponent(
+            SlowDown{faster.targetSpeed, v > kCrawlSpeed ? 0.0f : v, other, cellWidth});
         car.RemoveComponent<Faster>();
     });
 }

@@ -19,8 +19,11 @@ struct CarComp;
 
 class AccelerationSystem : public Korvan::Ecs::SystemBase {
 public:
-    // Below this speed a braking car stops dead.
+    // At or below this speed a braking car stops dead.
     static constexpr float kStopSpeed = 1.0f;
+    // A regaining car that closes up on a car faster than this brakes toward a standstill;
+    // behind a slower one, toward that car's speed.
+    static constexpr float kCrawlSpeed = 1.0f;
     // A regaining car closes this share of the remaining gap per second, per unit of target
     // speed.
     static constexpr float kRegainRate = 0.125f;

@@ -298,11 +298,11 @@ void CarSystem::TryToChangeAnim(Entity entity, Vector3 targetWorldPos, Vector2In
         .MoveTo(kBumpHalfTime, p, Linear)
         .And()
         .Wait(wait)
-        .Rotate(kBumpHalfTime / 2, Vector3::up(), side * kBumpAngle, SmoothStop2)
-        .Rotate(kBumpHalfTime / 2, Vector3::up(), side * -kBumpAngle, SmoothStart2)
-        .Rotate(kBumpHalfTime / 2, Vector3::up(), side * -kBumpAngle, SmoothStop2)
-        .Rotate(kBumpHalfTime / 2, Vector3::up(), side * kBumpAngle, SmoothStart2)
-        .Wait(kBumpHalfTime / 2)
+        .Rotate(kWobbleStepTime, Vector3::up(), side * kBumpAngle, SmoothStop2)
+        .Rotate(kWobbleStepTime, Vector3::up(), side * -kBumpAngle, SmoothStart2)
+        .Rotate(kWobbleStepTime, Vector3::up(), side * -kBumpAngle, SmoothStop2)
+        .Rotate(kWobbleStepTime, Vector3::up(), side * kBumpAngle, SmoothStart2)
+        .Wait(kWobbleStepTime)
         .AddCallback([entity] { EndAnimation(entity); });
 }
 
@@ -313,8 +313,9 @@ Platform::Enumerator CarSystem::TryToChangeEnum(Entity entity, Vector3 targetWor
     // The car may have left the road meanwhile.
     if (TransformOf(entity) == nullptr) co_return;
     const Vector3 pos = TransformOf(entity)->position();
-    Q().For<GridComp>([&](GridComp& grid) { offset = pos - grid.GridPosToWorldPos(startPos); });
-    TryToChangeAnim(entity, targetWorldPos, startPos, offset, 0, mainCar);
+    Vector3 offset2 = offset;
+    Q().For<GridComp>([&](GridComp& grid) { offset2 = pos - grid.GridPosToWorldPos(startPos); });
+    TryToChangeAnim(entity, targetWorldPos, startPos, offset2, 0, mainCar);
 }
 
 }  // namespace Game

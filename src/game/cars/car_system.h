@@ -30,8 +30,9 @@ public:
     // A swerve takes this long; the car turns its nose by kSwerveAngle and back meanwhile.
     static constexpr float kSwerveTime = 0.4f;
     static constexpr float kSwerveAngle = 15.0f;
-    // A bump: out and back in two halves, with a nose wobble of kBumpAngle.
+    // A bump: out and back in two halves, meanwhile a nose wobble of four steps of kBumpAngle.
     static constexpr float kBumpHalfTime = 0.2f;
+    static constexpr float kWobbleStepTime = 0.1f;
     static constexpr float kBumpAngle = 10.0f;
     // The bumped car starts its nudge this much later.
     static constexpr float kNudgeDelay = 0.1f;

@@ -1,12 +1,17 @@
 // The level's start-up, its frame order and its late phase.
 #include "game/level/level_controller.h"
 
+#include "game/cars/acceleration_system.h"
+#include "game/cars/car_system.h"
 #include "game/cars/game_input_system.h"
 #include "game/level/level_settings_mono.h"
 #include "game/level/system_cheats.h"
+#include "game/spawn/car_spawn_system.h"
+#include "game/spawn/fake_road_system.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/bridge/game_object_entity_creation.h"
 #include "korvan/cheat/cheat_manager.h"
+#include "korvan/grid/grid_fall_system.h"
 #include "korvan/misc/coroutine_system.h"
 #include "korvan/misc/destroy_system.h"
 #include "korvan/tween/tween_system.h"
@@ -70,8 +75,8 @@ void LevelController::Awake() {
     // Systems with a start-up pass, in this order:
     // TutorialSystem.Awake() when levelSettings().tutorial (level tutorial, not built yet)
     // SettingsSystem.UpdateSettingsButtons() (settings panel, not built yet)
-    // CarSystem.Awake()
-    // GridFallSystem.Awake()
+    sm->Get<CarSystem>().Awake();
+    sm->Get<Korvan::Grid::GridFallSystem>().Awake();
     // GameUISystem.UpdateLevelNo() (level HUD, not built yet)
     // LevelEndDetectionSystem.Awake() (level end, not built yet)
 }
@@ -85,12 +90,12 @@ void LevelController::Update() {
     if (levelState_.paused) return;
 
     // TutorialSystem.Update() when levelSettings().tutorial (level tutorial, not built yet)
-    // FakeRoadSystem.Update()
+    sm->Get<FakeRoadSystem>().Update();
     sm->Get<GameInputSystem>().Update();
-    // CarSystem.Update()
-    // AccelerationSystem.Update()
-    // GridFallSystem.Update()
-    // CarSpawnSystem.Update()
+    sm->Get<CarSystem>().Update();
+    sm->Get<AccelerationSystem>().Update();
+    sm->Get<Korvan::Grid::GridFallSystem>().Update();
+    sm->Get<CarSpawnSystem>().Update();
     sm->Get<Korvan::Misc::DestroySystem>().LateUpdate();
     // LevelEndDetectionSystem.Update() (level end, not built yet)
     // LevelEndUISystem.Update() (end screens, not built yet)

@@ -83,10 +83,12 @@ TEST_F(SwipeTest, ASidewaysDragGivesOneOrderOfOneCellPerTouch) {
     Step();
     EXPECT_EQ(g_orders, 1);
 
-    // A new touch, to the left.
-    game.FingerDown(OnScreen(start));
+    // A new touch, to the left, on the car where its swerve into the free line took it.
+    for (int frame = 0; frame < 30; ++frame) Step();
+    const Vector3 moved = Centre({2, 2});
+    game.FingerDown(OnScreen(moved));
     Step();
-    MoveTo(start + Vector3{-0.6f, 0, 0.1f});
+    MoveTo(moved + Vector3{-0.6f, 0, 0.1f});
     EXPECT_EQ(g_orders, 2);
     EXPECT_LT(Vector3::Distance(g_lastDirection, {-2, 0, 0}), 1e-5f);
 }
