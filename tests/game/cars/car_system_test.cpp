@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/cars/change_line.h"
 #include "korvan/misc/destroy_later_comp.h"
 #include "traffic_test_support.h"
 
@@ -88,6 +89,20 @@ TEST_F(CarSystemTest, ABlockedSwerveBumpsBothCarsWithOneHitEffect) {
     EXPECT_FALSE(Car(other).animationPlaying);
     EXPECT_NEAR(Vector3::Distance(Position(car), carStart), 0, 1e-4f);
     EXPECT_NEAR(Vector3::Distance(Position(other), otherStart), 0, 1e-4f);
+}
+
+TEST_F(CarSystemTest, AnOrderTowardALineOffTheBoardOnlyEndsItsAnimationFlag) {
+    Boot("lb_swerve_and_bump.json");
+    const Entity car = CarAt({1, 5});
+    const Vector3 start = Position(car);
+    // Two cells to the left of column 1 lies no line (orders other than swipes can ask this).
+    car.AddComponent(ChangeLine{{-4, 0, 0}});
+    Step();
+    EXPECT_FALSE(car.HasComponent<ChangeLine>());
+    EXPECT_FALSE(Car(car).animationPlaying);
+    EXPECT_EQ(CarAt({1, 5}), car);
+    Step(30);
+    EXPECT_NEAR(Vector3::Distance(Position(car), start), 0, 1e-5f);
 }
 
 }  // namespace
