@@ -135,7 +135,7 @@ void ScriptPlayer::Feed(Platform::HeadlessBackend& backend, double frameTime) {
     using Kind = ScriptAction::Kind;
     // A tap's finger lifts in the frame after it went down.
     if (tapPending_) {
-        backend.FingerUp(0);
+        backend.PointerUp();
         tapPending_ = false;
         return;
     }
@@ -143,15 +143,15 @@ void ScriptPlayer::Feed(Platform::HeadlessBackend& backend, double frameTime) {
     if (swipe_) {
         // The finger reaches the far end first and lifts in the frame after.
         if (swipe_->arrived) {
-            backend.FingerUp(0);
+            backend.PointerUp();
             swipe_.reset();
             return;
         }
         const double t = (frameTime - swipe_->start) / kSwipeSeconds;
         swipe_->arrived = t >= 1.0 - 1e-6;
         const float k = static_cast<float>(std::min(t, 1.0));
-        backend.FingerMove(
-            0, swipe_->arrived ? swipe_->to : swipe_->from + (swipe_->to - swipe_->from) * k);
+        backend.PointerMove(swipe_->arrived ? swipe_->to
+                                            : swipe_->from + (swipe_->to - swipe_->from) * k);
         return;
     }
     // Everything due by this frame; a touch that begins ends this frame's feeding, so that
@@ -160,19 +160,19 @@ void ScriptPlayer::Feed(Platform::HeadlessBackend& backend, double frameTime) {
         const ScriptAction& a = actions_[next_++];
         switch (a.kind) {
             case Kind::Down:
-                backend.FingerDown(0, a.position);
+                backend.PointerDown(a.position);
                 return;
             case Kind::Move:
-                backend.FingerMove(0, a.position);
+                backend.PointerMove(a.position);
                 break;
             case Kind::Up:
-                backend.FingerUp(0);
+                backend.PointerUp();
                 break;
             case Kind::Key:
                 backend.PressKey(a.key);
                 break;
             case Kind::Tap:
-                backend.FingerDown(0, a.position);
+                backend.PointerDown(a.position);
                 tapPending_ = true;
                 return;
             case Kind::Swipe: {
@@ -186,7 +186,7 @@ void ScriptPlayer::Feed(Platform::HeadlessBackend& backend, double frameTime) {
                 const Platform::Vector2 to =
                     where->centre + Platform::Vector2{where->cellWidth * a.direction, 0};
                 swipe_ = Swipe{frameTime, where->centre, to, false};
-                backend.FingerDown(0, where->centre);
+                backend.PointerDown(where->centre);
                 return;
             }
         }

@@ -83,24 +83,27 @@ bool HeadlessGame::StepUntil(const std::function<bool()>& done, int maxFrames, f
 }
 
 void HeadlessGame::FingerDown(Platform::Vector2 position, int fingerId) {
-    backend_->FingerDown(fingerId, position);
     if (fingerId == 0) {
-        backend_->SetMouse(position, true);
-        lastMouse_ = position;
+        backend_->PointerDown(position);
+    } else {
+        backend_->FingerDown(fingerId, position);
     }
 }
 
 void HeadlessGame::FingerMove(Platform::Vector2 position, int fingerId) {
-    backend_->FingerMove(fingerId, position);
     if (fingerId == 0) {
-        backend_->SetMousePosition(position);
-        lastMouse_ = position;
+        backend_->PointerMove(position);
+    } else {
+        backend_->FingerMove(fingerId, position);
     }
 }
 
 void HeadlessGame::FingerUp(int fingerId) {
-    backend_->FingerUp(fingerId);
-    if (fingerId == 0) backend_->SetMouse(lastMouse_, false);
+    if (fingerId == 0) {
+        backend_->PointerUp();
+    } else {
+        backend_->FingerUp(fingerId);
+    }
 }
 
 void HeadlessGame::PressKey(Platform::KeyCode key) {

@@ -72,7 +72,6 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<Platform::HeadlessBackend> backend_;
     std::unique_ptr<Platform::Engine> engine_;
-    Platform::Vector2 lastMouse_;
 };
 
 // A test fixture with a fresh `game` per test.

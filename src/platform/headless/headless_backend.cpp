@@ -141,4 +141,21 @@ void HeadlessBackend::PollInput() {
     Input::SetFrame(std::move(frame));
 }
 
+void HeadlessBackend::PointerDown(Vector2 position) {
+    FingerDown(0, position);
+    SetMouse(position, true);
+    pointer_ = position;
+}
+
+void HeadlessBackend::PointerMove(Vector2 position) {
+    FingerMove(0, position);
+    SetMousePosition(position);
+    pointer_ = position;
+}
+
+void HeadlessBackend::PointerUp() {
+    FingerUp(0);
+    SetMouse(pointer_, false);
+}
+
 }  // namespace Platform

@@ -32,6 +32,12 @@ public:
     void FingerMove(int fingerId, Vector2 position);
     void FingerUp(int fingerId);
     void FingerCancel(int fingerId);
+    // The primary pointer: finger 0 and the primary mouse button together, as a phone reports
+    // its first touch as the mouse too, so code reading either sees the same finger.
+    void PointerDown(Vector2 position);
+    void PointerMove(Vector2 position);
+    void PointerUp();
+
     // Raw touches for the next frame only, in place of the fingers above (which keep their
     // state for the frame after).
     void SetTouches(std::vector<Touch> touches);
@@ -76,6 +82,7 @@ private:
     std::bitset<kKeyCodeCount> keysHeld_;
     std::bitset<kKeyCodeCount> keysOnce_;
     InputFrame previous_;
+    Vector2 pointer_;
 };
 
 }  // namespace Platform
