@@ -2,10 +2,13 @@
 #include "game/content/content_module.h"
 
 #include "game/content/car_templates.h"
+#include "game/content/end_screens.h"
 #include "game/content/hit_effect.h"
+#include "game/content/hud_templates.h"
 #include "game/content/level_scene.h"
 #include "game/content/road_pieces.h"
 #include "game/content/service_provider_template.h"
+#include "game/content/tutorial_overlay.h"
 #include "platform/resources/resources.h"
 
 namespace Game {
@@ -16,6 +19,10 @@ void RegisterContent() {
     Platform::Resources::Register(HitEffectTemplate());
     Platform::Resources::Register(RoadPieceTemplate());
     Platform::Resources::Register(ServiceProviderTemplate());
+    Platform::Resources::Register(HudTemplate());
+    Platform::Resources::Register(LevelCompleteTemplate());
+    Platform::Resources::Register(LevelFailedTemplate());
+    Platform::Resources::Register(TutorialOverlayTemplate());
     RegisterLevelScenes();
 }
 

@@ -6,8 +6,11 @@
 
 #include "game/cars/car_serialized.h"
 #include "game/content/car_templates.h"
+#include "game/content/end_screens.h"
 #include "game/content/hit_effect.h"
+#include "game/content/hud_templates.h"
 #include "game/content/road_pieces.h"
+#include "game/content/tutorial_overlay.h"
 #include "game/level/constant_tables.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_settings_mono.h"
@@ -91,7 +94,8 @@ PrefabReferences* BuildPrefabReferences() {
     references->carPrefab = Loaded(kParkedCarTemplate, ParkedCarTemplate());
     references->movingCarPrefab = Loaded(kMovingCarTemplate, MovingCarTemplate());
     references->carHitParticle = Loaded(kHitEffectTemplate, HitEffectTemplate());
-    // The end screens join here once they exist.
+    references->levelComplete = Loaded(kLevelCompleteTemplate, LevelCompleteTemplate());
+    references->levelFailed = Loaded(kLevelFailedTemplate, LevelFailedTemplate());
     return references;
 }
 
@@ -135,6 +139,9 @@ void BuildLevelScene(const LevelFile& level) {
     BuildRoad(level.grid);
 
     PrefabReferences* references = BuildPrefabReferences();
+    Platform::Instantiate(Loaded(kHudTemplate, HudTemplate()));
+    if (level.levelSettings.tutorial)
+        Platform::Instantiate(Loaded(kTutorialOverlayTemplate, TutorialOverlayTemplate()));
     GameObject::Create("LevelSettings")->AddScript<LevelSettingsMono>()->levelSettings =
         level.levelSettings;
     GameObject::Create("LevelController")->AddScript<LevelController>()->prefabReferences =

@@ -5,7 +5,8 @@
 //   Sun              the scene's light
 //   Grid             the board (GridComp), lying on the ground, rows running along world +z
 //   RoadPiece x5     the scrolling road under it
-//   PrefabReferences the car, moving car and hit effect templates
+//   PrefabReferences the car, moving car, hit effect and end-screen templates
+//   HUD              the level number, restart and settings buttons, the settings panel
 //   LevelSettings    the file's LevelSettings (LevelSettingsMono)
 //   LevelController  the level's rules
 //   cars, markers    as authored in the file (tags through TagSerialized)

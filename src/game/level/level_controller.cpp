@@ -8,6 +8,11 @@
 #include "game/level/system_cheats.h"
 #include "game/spawn/car_spawn_system.h"
 #include "game/spawn/fake_road_system.h"
+#include "game/tutorial/tutorial_system.h"
+#include "game/ui/game_ui_system.h"
+#include "game/ui/level_end_detection_system.h"
+#include "game/ui/level_end_ui_system.h"
+#include "game/ui/settings_system.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/bridge/game_object_entity_creation.h"
 #include "korvan/cheat/cheat_manager.h"
@@ -15,6 +20,7 @@
 #include "korvan/misc/coroutine_system.h"
 #include "korvan/misc/destroy_system.h"
 #include "korvan/tween/tween_system.h"
+#include "korvan/ui/ui_system.h"
 #include "platform/log/log.h"
 #include "platform/scene/find_objects.h"
 
@@ -73,23 +79,24 @@ void LevelController::Awake() {
     RegisterCheats(Platform::Reflect(levelState_), true);
 
     // Systems with a start-up pass, in this order:
-    // TutorialSystem.Awake() when levelSettings().tutorial (level tutorial, not built yet)
-    // SettingsSystem.UpdateSettingsButtons() (settings panel, not built yet)
+    if (levelSettings().tutorial) sm->Get<TutorialSystem>().Awake();
+    sm->Get<SettingsSystem>().UpdateSettingsButtons();
     sm->Get<CarSystem>().Awake();
     sm->Get<Korvan::Grid::GridFallSystem>().Awake();
-    // GameUISystem.UpdateLevelNo() (level HUD, not built yet)
-    // LevelEndDetectionSystem.Awake() (level end, not built yet)
+    sm->Get<GameUISystem>().UpdateLevelNo();
+    sm->Get<LevelEndDetectionSystem>().Awake();
 }
 
 void LevelController::Update() {
     levelState_.nFixedUpdateCall = fixedUpdateCounter;
-    // SettingsSystem.Update() (settings panel, not built yet)
-    // UISystem.Update() (generic UI, not built yet)
-    // GameUISystem.Update() (level HUD, not built yet)
+    sm->Get<SettingsSystem>().Update();
+    sm->Get<Korvan::UI::UISystem>().Update();
+    sm->Get<GameUISystem>().Update();
 
     if (levelState_.paused) return;
 
-    // TutorialSystem.Update() when levelSettings().tutorial (level tutorial, not built yet)
+    // Before the game reads the finger: a waiting stage blanks it.
+    if (levelSettings().tutorial) sm->Get<TutorialSystem>().Update();
     sm->Get<FakeRoadSystem>().Update();
     sm->Get<GameInputSystem>().Update();
     sm->Get<CarSystem>().Update();
@@ -97,8 +104,8 @@ void LevelController::Update() {
     sm->Get<Korvan::Grid::GridFallSystem>().Update();
     sm->Get<CarSpawnSystem>().Update();
     sm->Get<Korvan::Misc::DestroySystem>().LateUpdate();
-    // LevelEndDetectionSystem.Update() (level end, not built yet)
-    // LevelEndUISystem.Update() (end screens, not built yet)
+    sm->Get<LevelEndDetectionSystem>().Update();
+    sm->Get<LevelEndUISystem>().Update();
     sm->Get<Korvan::Tween::TweenSystem>().Update();
     sm->Get<Korvan::Misc::CoroutineSystem>().Update();
 }
@@ -109,7 +116,7 @@ void LevelController::FixedUpdate() {
 
 void LevelController::LateUpdate() {
     fixedUpdateCounter = 0;
-    // UISystem.LateUpdate() (generic UI, not built yet)
+    sm->Get<Korvan::UI::UISystem>().LateUpdate();
     sm->Get<Korvan::Misc::DestroySystem>().LateUpdate();
 }
 

@@ -45,9 +45,9 @@ TEST_F(LevelTest, ALevelFileBecomesARunningLevel) {
     ASSERT_TRUE(BootLevel(FixtureLevel("parked_cars.json")));
     game.Step();
 
-    // Camera, grid, five road pieces, three cars and a marker are in the scene; the grid, the
-    // road pieces, the cars and the marker are bound.
-    EXPECT_TRUE(game.log().Contains("Number Of Entities: 10"));
+    // Camera, grid, five road pieces, three cars, a marker and the HUD are in the scene; the
+    // grid, the road pieces, the cars, the marker and the HUD are bound.
+    EXPECT_TRUE(game.log().Contains("Number Of Entities: 11"));
     Korvan::Grid::GridComp& board = grid();
     EXPECT_EQ(board.description().size, (Platform::Vector2Int{4, 12}));
     // The board lies on the ground, lines side by side along x, rows running up the road (+z).
@@ -87,7 +87,8 @@ TEST_F(LevelTest, ALevelFileBecomesARunningLevel) {
     EXPECT_FLOAT_EQ(level().levelSettings().fakeRoadSpeed, 10);
     EXPECT_TRUE(level().prefabReferences->carPrefab.valid());
     EXPECT_TRUE(level().prefabReferences->carHitParticle.valid());
-    EXPECT_EQ(level().levelState().state, GameState::Game);
+    // No waves and no moving car: the level is over in its first frame.
+    EXPECT_EQ(level().levelState().state, GameState::LevelComplete);
 }
 
 TEST_F(LevelTest, ALevelWithoutSettingsHolderRunsWithNoWaves) {

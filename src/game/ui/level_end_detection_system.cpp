@@ -1,0 +1,62 @@
+// The level's end: the completion rule, the unlock, the delayed end screen.
+#include "game/ui/level_end_detection_system.h"
+
+#include "game/analytics/level_analytics.h"
+#include "game/cars/car_comp.h"
+#include "game/cars/new_zero_car_comp.h"
+#include "game/level/level_settings.h"
+#include "game/level/level_state.h"
+#include "game/level/prefab_references.h"
+#include "game/scenes/custom_scene_manager.h"
+#include "korvan/bridge/game_object_entity_creation.h"
+#include "korvan/core/routine.h"
+#include "korvan/misc/entity_coroutine_extensions.h"
+#include "platform/log/log.h"
+
+namespace Game {
+
+void LevelEndDetectionSystem::Awake() {
+    SendLevelEvent(kLevelStartedEvent, CustomSceneManager::CurrentLevelNo());
+}
+
+void LevelEndDetectionSystem::Update() {
+    LevelState* state = GetInjection<LevelState>();
+    if (state == nullptr || state->state != GameState::Game) return;
+
+    // Parked cars and cars without a speed do not hold the level open; moving cars do, also
+    // while they wait behind a parked one.
+    int moving = 0;
+    Q().Exclude<NewZeroCarComp>().For<CarComp>([&](CarComp& car) {
+        if (car.speed > 0) ++moving;
+    });
+    const LevelSettings* settings = GetInjection<LevelSettings>();
+    const bool wavesLeft = settings != nullptr && !settings->levelParts.empty();
+    if (!wavesLeft && moving == 0) triggerLevelComplete = true;
+
+    const PrefabReferences* prefabs = GetInjection<PrefabReferences>();
+    if (triggerLevelComplete) {
+        const auto& lastUnlocked = CustomSceneManager::LastUnlockedLevel;
+        lastUnlocked.SetV(lastUnlocked.V() + 1);
+        state->state = GameState::LevelComplete;
+        if (prefabs != nullptr)
+            Korvan::Misc::StartCoroutine(
+                *this, InstantiateWithDelay(prefabs->levelComplete, kEndScreenDelay));
+    } else if (triggerLevelFail) {
+        state->state = GameState::LevelFailed;
+        if (prefabs != nullptr)
+            Korvan::Misc::StartCoroutine(
+                *this, InstantiateWithDelay(prefabs->levelFailed, kEndScreenDelay));
+    }
+}
+
+Platform::Enumerator LevelEndDetectionSystem::InstantiateWithDelay(Platform::Template prefab,
+                                                                   float delay) {
+    co_yield Korvan::Core::Routine::Wait(delay);
+    if (!prefab.valid()) {
+        Platform::Log::Error("The level has no end screen to show");
+        co_return;
+    }
+    Korvan::Bridge::GameObjectEntityCreation::Instantiate(world(), prefab);
+}
+
+}  // namespace Game

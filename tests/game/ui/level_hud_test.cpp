@@ -1,0 +1,116 @@
+// The level HUD through a real level scene: the level number, the settings panel pausing the
+// level while the HUD keeps answering, the vibration preference kept in the save store, the
+// HUD's restart.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/cars/car_comp.h"
+#include "game/content/hud_templates.h"
+#include "game/level/constant_tables.h"
+#include "game/scenes/custom_scene_manager.h"
+#include "game/ui/game_ui_comp.h"
+#include "game/ui/settings_system.h"
+#include "game/ui/ui_test_support.h"
+#include "korvan/bridge/transform_comp.h"
+#include "korvan/save/save_utils.h"
+
+namespace Game::Testing {
+namespace {
+
+using Korvan::Ecs::Entity;
+
+class LevelHudTest : public LevelUITest {
+protected:
+    // The level's first moving car, where it stands now.
+    Platform::Vector3 MovingCarPosition() {
+        Platform::Vector3 position;
+        bool found = false;
+        world().Q().For<CarComp, Korvan::Bridge::TransformComp>(
+            [&](CarComp& car, Korvan::Bridge::TransformComp& t) {
+                if (found || car.speed <= 0) return;
+                found = true;
+                position = t.transform->position();
+            });
+        EXPECT_TRUE(found) << "no moving car";
+        return position;
+    }
+    GameUIComp& gameUI() {
+        GameUIComp* found = nullptr;
+        world().Q().For<GameUIComp>([&](GameUIComp& ui) { found = &ui; });
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    bool PanelPlays(const char* state) {
+        return settingsUI().animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
+};
+
+TEST_F(LevelHudTest, TheSettingsPanelPausesTheLevelAndKeepsTheVibrationChoice) {
+    CustomSceneManager::SetCurrentLevelNo(7);
+    ASSERT_TRUE(BootLevel(FixtureLevel("one_wave.json")));
+    game.Step();
+    EXPECT_EQ(gameUI().levelNoText->text, "Level 7");
+    EXPECT_TRUE(SettingsSystem::VibrationOn.V());
+    EXPECT_EQ(settingsUI().vibrationSettingsIcon->color, kVibrationOnColor);
+    EXPECT_FALSE(settingsUI().vibrationButton->gameObject()->activeInHierarchy());
+    std::vector<bool> pauses;
+    level().levelEvents().onPause.Subscribe([&](bool paused) { pauses.push_back(paused); });
+
+    // Open: the level stops, the panel grows in.
+    Tap(settingsUI().settingsButton.get());
+    EXPECT_TRUE(level().levelState().paused);
+    EXPECT_TRUE(PanelPlays(AnimC::StateName::Base_Layer_SettingsReveal));
+    const Platform::Vector3 parked = MovingCarPosition();
+    game.Step(20);
+    EXPECT_EQ(MovingCarPosition(), parked);
+
+    // The panel's vibration button answers while the level waits; the choice reaches the file.
+    Tap(settingsUI().vibrationButton.get());
+    EXPECT_FALSE(SettingsSystem::VibrationOn.V());
+    EXPECT_EQ(settingsUI().vibrationSettingsIcon->color, kVibrationOffColor);
+    ASSERT_TRUE(Korvan::Save::SaveUtils::SaveAll());
+    Korvan::Save::SaveUtils::Reset();
+    EXPECT_FALSE(SettingsSystem::VibrationOn.V());
+    EXPECT_TRUE(SettingsSystem::SoundOn.V());
+
+    // Close: the level goes on, the panel shrinks away and takes no more taps.
+    Tap(settingsUI().settingsButton.get());
+    EXPECT_FALSE(level().levelState().paused);
+    EXPECT_TRUE(PanelPlays(AnimC::StateName::Base_Layer_SettingsHide));
+    game.Step(20);
+    EXPECT_NE(MovingCarPosition(), parked);
+    EXPECT_FALSE(settingsUI().vibrationButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+
+    // A vibration click that reaches the closed panel changes nothing.
+    settingsUI().vibrationButton->clicked = true;
+    game.Step();
+    EXPECT_FALSE(SettingsSystem::VibrationOn.V());
+}
+
+TEST_F(LevelHudTest, AStoredVibrationOffShowsFromTheFirstFrame) {
+    SettingsSystem::VibrationOn.SetV(false);
+    ASSERT_TRUE(Korvan::Save::SaveUtils::SaveAll());
+    // The boot reads the store afresh, so the choice comes from the file.
+    ASSERT_TRUE(BootLevel(FixtureLevel("one_wave.json")));
+    EXPECT_EQ(settingsUI().vibrationSettingsIcon->color, kVibrationOffColor);
+}
+
+TEST_F(LevelHudTest, TheHudRestartsTheLevelWithThePanelOpenAndReportsNothing) {
+    ASSERT_TRUE(BootLevel(FixtureLevel("one_wave.json")));
+    game.Step();
+    const LevelController* first = &level();
+    Tap(settingsUI().settingsButton.get());
+    ASSERT_TRUE(level().levelState().paused);
+
+    Tap(gameUI().restartButton.get());
+    ASSERT_TRUE(game.StepUntil([&] { return LevelController::current().get() != first; }, 5));
+    game.Step();
+    // A fresh level, panel closed.
+    EXPECT_FALSE(level().levelState().paused);
+    EXPECT_FALSE(game.log().Contains("level_failed_common"));
+}
+
+}  // namespace
+}  // namespace Game::Testing
