@@ -2,6 +2,7 @@
 // the lanes, so the scrolling shows.
 #include "game/content/road_pieces.h"
 
+#include "game/spawn/fake_road_serialized.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/object/game_object.h"
@@ -29,7 +30,7 @@ const Platform::Template& RoadPieceTemplate() {
         go->AddScript<Korvan::Bridge::GameObjectEntity>();
         go->AddScript<MeshRenderer>(Primitive::Plane, kAsphalt, Vector3{0, -0.02f, 0},
                                     Vector3{1, 1, kRoadPieceLength});
-        // Road scrolling: FakeRoadSerialized joins here once the road module has it.
+        go->AddScript<FakeRoadSerialized>();
         return go;
     });
     return tpl;
