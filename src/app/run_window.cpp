@@ -29,7 +29,6 @@
 #include "platform/engine/engine.h"
 #include "platform/glfw/glfw_backend.h"
 #include "platform/glfw/screenshot_backend.h"
-#include "platform/graphics/render_settings.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
@@ -319,7 +318,6 @@ int RunWindow(const Options& options) {
     window.width = options.screenGiven ? options.screenWidth : kWindowWidth;
     window.height = options.screenGiven ? options.screenHeight : kWindowHeight;
     window.vsync = options.vsync;
-    window.samples = Platform::RenderSettings::antiAliasing();
     Platform::GlfwBackend backend;
     if (!backend.Open(window, options.dev)) return 1;
 

@@ -7,6 +7,7 @@
 
 #include "platform/app/application.h"
 #include "platform/engine/engine.h"
+#include "platform/graphics/render_settings.h"
 #include "platform/input/screen.h"
 #include "platform/log/log.h"
 #include "platform/render/gl.h"
@@ -19,10 +20,28 @@ GlfwBackend::~GlfwBackend() {
     overlay_.reset();
 }
 
+namespace {
+
+bool SoftwareRasterizer(const std::string& device) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+        if (device.find(name) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 bool GlfwBackend::Open(const WindowOptions& options, bool overlay) {
-    if (!window_.Open(options)) return false;
+    WindowOptions single = options;
+    single.samples = 0;
+    if (!window_.Open(single)) return false;
     const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Application::SetGraphicsDeviceName(device ? device : "OpenGL");
+    if (SoftwareRasterizer(Application::graphicsDeviceName()) &&
+        RenderSettings::antiAliasing() > 0) {
+        Log::Info("Window: software OpenGL ({0}), multi-sampling off",
+                  Application::graphicsDeviceName());
+        RenderSettings::SetAntiAliasing(0);
+    }
     if (!renderer_.Init()) return false;
     if (overlay) {
         overlay_ = std::make_unique<ImGuiLayer>();
@@ -74,8 +93,20 @@ void GlfwBackend::Render() {
         return;
     }
     window_.MakeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer_.Render(window_.framebufferWidth(), window_.framebufferHeight());
+    const int width = window_.framebufferWidth(), height = window_.framebufferHeight();
+    const int samples = RenderSettings::antiAliasing();
+    if (samples > 0 && (!multisampled_.valid() || multisampled_.width() != width ||
+                        multisampled_.height() != height || multisampled_.samples() != samples))
+        multisampled_.Create(width, height, samples);
+    if (samples > 0 && multisampled_.valid()) {
+        multisampled_.Bind();
+        renderer_.Render(width, height);
+        multisampled_.BlitToWindow();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        renderer_.Render(width, height);
+    }
+    // The overlay draws single-sampled, straight into the window.
     if (overlay_) overlay_->Frame();
     window_.SwapBuffers();
 }

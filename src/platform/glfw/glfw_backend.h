@@ -4,6 +4,9 @@
 // reach the scripts as focus and pause notifications, and closing the window asks the
 // application to quit (the loop then shuts the engine down, so the save store writes).
 // Step 8 draws the scene with the Renderer, then the development overlay, and swaps.
+// Multi-sampling follows RenderSettings::antiAliasing() from frame to frame: the scene is drawn
+// into a multi-sampled target and resolved into the window. On a software rasterizer
+// (llvmpipe and the like) Open switches it off, as it multiplies their per-pixel work.
 //
 //   GlfwBackend backend;
 //   if (!backend.Open({.width = 540, .height = 960}, /*overlay=*/dev)) return 1;
@@ -19,6 +22,7 @@
 #include "platform/glfw/glfw_window.h"
 #include "platform/glfw/imgui_layer.h"
 #include "platform/input/input.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
 
 namespace Platform {
@@ -32,8 +36,9 @@ public:
     GlfwBackend(const GlfwBackend&) = delete;
     GlfwBackend& operator=(const GlfwBackend&) = delete;
 
-    // Opens the window, sets up the renderer and, with `overlay`, Dear ImGui. Writes the screen
-    // size, DPI and graphics device name at once, so the first scene sees them.
+    // Opens the window (its own framebuffer single-sampled whatever options.samples says), sets
+    // up the renderer and, with `overlay`, Dear ImGui. Writes the screen size, DPI and graphics
+    // device name at once, so the first scene sees them.
     bool Open(const WindowOptions& options, bool overlay);
     // Where focus and pause notifications go; without one they are dropped.
     void Attach(Engine& engine) { engine_ = &engine; }
@@ -51,6 +56,7 @@ private:
 
     GlfwWindow window_;
     Renderer renderer_;
+    OffscreenTarget multisampled_;
     std::unique_ptr<ImGuiLayer> overlay_;
     Engine* engine_ = nullptr;
     InputFrame previous_;

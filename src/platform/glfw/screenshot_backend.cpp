@@ -30,7 +30,8 @@ void ScreenshotBackend::CaptureAtFrame(long frame, std::string path) {
 bool ScreenshotBackend::Capture(const std::string& path) {
     window_.MakeCurrent();
     const int width = Screen::width(), height = Screen::height();
-    if (!target_.valid() || target_.width() != width || target_.height() != height) {
+    if (!target_.valid() || target_.width() != width || target_.height() != height ||
+        target_.samples() != RenderSettings::antiAliasing()) {
         if (!target_.Create(width, height, RenderSettings::antiAliasing())) return false;
     }
     target_.Bind();
