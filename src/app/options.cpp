@@ -93,6 +93,12 @@ const std::vector<Flag>& Flags() {
              return std::string();
          }},
         {"--level", "FILE", "play this level file", PathInto(&Options::level)},
+        {"--scene", "NAME", "start in this scene (e.g. Showcase) instead of the preload scene",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) return std::string("expects a scene name");
+             o.scene = std::string(v);
+             return std::string();
+         }},
         {"--script", "FILE", "headless input script (lines of 'at SECONDS ACTION')",
          PathInto(&Options::script)},
         {"--trace", "FILE", "write one JSON line per frame: the level and every car",
@@ -159,6 +165,9 @@ ParseResult ParseOptions(const std::vector<std::string_view>& args) {
         if (std::string problem = flag->apply(options, value); !problem.empty())
             return {std::nullopt, fmt::format("{} '{}': {}", arg, value, problem)};
     }
+    // A level file names its own scene.
+    if (options.scene && options.level)
+        return {std::nullopt, "--scene cannot be combined with --level"};
     return {options, {}};
 }
 

@@ -19,6 +19,7 @@ struct Options {
     double dt = 1.0 / 60.0;         // fixed frame delta of headless runs, seconds
     std::optional<std::string> dataDir;
     std::optional<std::string> level;   // level file to play
+    std::optional<std::string> scene;   // scene to start in instead of the preload scene
     std::optional<std::string> script;  // headless input script
     std::optional<std::string> trace;   // per-frame JSON lines
     std::optional<uint32_t> seed;       // makes a run repeatable

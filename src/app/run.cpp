@@ -1,6 +1,7 @@
 // The headless run: a fixed clock, no window, stopping after --frames, when a level ends, on
 // quit or on Ctrl-C. With --level it plays that level file, fed by --script, writing --trace;
-// without, the whole app runs from the preload scene, until --until-level if given.
+// without, the whole app runs from the preload scene (or the --scene one), until --until-level
+// if given.
 #include "app/run.h"
 
 #include <csignal>
@@ -12,6 +13,7 @@
 #include "game/content/content_module.h"
 #include "game/content/level_scene.h"
 #include "game/content/scene_flow_templates.h"
+#include "game/content/showcase_scene.h"
 #include "game/game_module.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_file.h"
@@ -78,6 +80,7 @@ void InstallGame() {
     Korvan::InstallProgramStartHooks(&Game::RegisterComponents);
     Game::RegisterContent();
     Game::RegisterSceneFlowContent();
+    Game::RegisterShowcaseScene();
 }
 
 int RunHeadless(const Options& options) {
@@ -106,13 +109,17 @@ int RunHeadless(const Options& options) {
     if (options.seed) Platform::Random::InitState(*options.seed);
 
     InstallGame();
+    if (options.scene && !Platform::SceneManager::HasScene(*options.scene))
+        return Refuse("--scene '" + *options.scene + "': no such scene");
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
     Platform::HeadlessBackend backend;
     backend.SetScreen(options.screenWidth, options.screenHeight);
     Platform::Engine engine(backend);
-    const std::string firstScene = level ? Game::LevelScenePath(level->path) : kFirstScene;
+    const std::string firstScene = level           ? Game::LevelScenePath(level->path)
+                                   : options.scene ? *options.scene
+                                                   : std::string(kFirstScene);
     if (!engine.Boot(firstScene)) return 1;
 
     const float dt = static_cast<float>(options.dt);

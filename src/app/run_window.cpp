@@ -140,6 +140,8 @@ Prepared Prepare(const Options& options) {
             return prepared;
         }
         prepared.firstScene = Game::LevelScenePath(loaded.level->path);
+    } else if (options.scene) {
+        prepared.firstScene = *options.scene;
     }
     if (options.script) {
         std::optional<std::string> text = Platform::Files::ReadAllText(*options.script);

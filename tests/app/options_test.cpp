@@ -13,6 +13,7 @@ TEST(Options, ParsesEveryFlagInBothSpellings) {
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_DOUBLE_EQ(r.options->dt, 0.05);
     EXPECT_EQ(r.options->dataDir, "/tmp/x");
+    EXPECT_EQ(ParseOptions({"--scene", "Showcase"}).options.value().scene, "Showcase");
 }
 
 TEST(Options, LevelRunFlags) {
@@ -54,6 +55,8 @@ TEST(Options, RefusesBadInputWithAMessageNamingTheFlag) {
         {{"--screen", "1080"}, "--screen '1080'"},
         {{"--screen", "0x0"}, "--screen '0x0'"},
         {{"--level"}, "--level needs a value FILE"},
+        {{"--scene="}, "--scene ''"},
+        {{"--scene", "Showcase", "--level", "a.json"}, "--scene cannot be combined with --level"},
     };
     for (const Case& c : cases) {
         auto r = ParseOptions(c.args);
