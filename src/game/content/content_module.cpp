@@ -3,6 +3,7 @@
 
 #include "game/content/car_templates.h"
 #include "game/content/end_screens.h"
+#include "game/content/fake_ad_popups.h"
 #include "game/content/hit_effect.h"
 #include "game/content/hud_templates.h"
 #include "game/content/level_scene.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     Platform::Resources::Register(HitEffectTemplate());
     Platform::Resources::Register(RoadPieceTemplate());
     Platform::Resources::Register(ServiceProviderTemplate());
+    RegisterFakeAdPopups();
     Platform::Resources::Register(HudTemplate());
     Platform::Resources::Register(LevelCompleteTemplate());
     Platform::Resources::Register(LevelFailedTemplate());
