@@ -26,6 +26,7 @@
 #include "korvan/ui/selection_group_serialized.h"
 #include "korvan/ui/ui_serialized.h"
 #include "korvan/ui/ui_system.h"
+#include "platform/graphics/sprite_shapes.h"
 #include "platform/object/game_object.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
@@ -51,6 +52,9 @@ constexpr float kHeight = 1920;
 constexpr int kPageCount = 3;
 constexpr float kTitleHeight = 160;
 constexpr float kTabsHeight = 160;
+
+// Gently rounded: the built-in "rounded" is for buttons.
+constexpr const char* kPanelSprite = "showcase_panel";
 
 const Color kBackground(0.11f, 0.12f, 0.16f, 1);
 const Color kPanel(0.19f, 0.21f, 0.28f, 1);
@@ -125,7 +129,7 @@ GameObject* MakePopup() {
 
     GameObject* panel = Placed("Panel", root->transform(), {kWidth / 2, 900}, {820, 640});
     auto* image = panel->AddScript<Platform::Image>();
-    image->sprite = "rounded";
+    image->sprite = kPanelSprite;
     image->color = Color(0.16f, 0.18f, 0.25f, 0.97f);
     Label(Placed("Title", panel->transform(), {410, 520}, {760, 100})->transform(), "Popup", 56);
     Label(Placed("Body", panel->transform(), {410, 360}, {760, 160})->transform(),
@@ -248,8 +252,9 @@ void BuildWidgetsPage(Transform* page, ShowcaseWidgets& controller) {
     controller.coinData = data->GetScript<GameObjectEntity>();
 
     GameObject* add =
-        EntityButton("AddCoins", page, {kWidth / 2, 420}, {600, 130},
+        EntityButton("AddCoins", page, {kWidth / 2, 540}, {600, 130},
                      "+" + std::to_string(ShowcaseController::kCoinsPerTap) + " coins", kGold);
+    add->GetScriptInChildren<Platform::Text>()->color = kBackground;
     controller.addCoinsButton = add->GetScript<GameObjectEntity>();
 
     GameObject* coinSpawner = GameObject::Create("CoinSpawner");
@@ -317,6 +322,7 @@ void RegisterShowcaseScene() {
         Platform::Resources::Register(ServiceProviderTemplate());
     if (Platform::Resources::Load(FakeInterAdPopupTemplate().name()) == nullptr)
         RegisterFakeAdPopups();
+    Platform::SpriteShapes::Define(kPanelSprite, {Platform::SpriteShape::Rounded, 0.08f});
     Platform::SceneManager::RegisterScene(kShowcaseScene,
                                           [](const std::string&) { BuildShowcaseScene(); });
 }
