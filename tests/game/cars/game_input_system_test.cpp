@@ -10,7 +10,6 @@
 #include "game/cars/car_comp.h"
 #include "game/cars/change_line.h"
 #include "game/level/level_test_support.h"
-#include "korvan/bridge/transform_comp.h"
 #include "korvan/input/finger.h"
 
 namespace Game::Testing {
@@ -40,12 +39,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(BootLevel(FixtureLevel("parked_cars.json")));
         game.Step();
-        // Each car stands in the cell under it.
-        world().Q().For<CarComp, Korvan::Bridge::TransformComp>(
-            [&](Entity car, CarComp&, Korvan::Bridge::TransformComp& t) {
-                const Vector2Int cell = grid().WorldPosToGridPos(t.transform->position());
-                if (grid().IsEmpty(cell)) grid().SetCell(car, cell);
-            });
     }
 
     GameInputSystem& input() { return level().sm->Get<GameInputSystem>(); }

@@ -68,9 +68,10 @@ TEST_F(LevelTest, ALevelFileBecomesARunningLevel) {
         EXPECT_TRUE(comp.text);
         EXPECT_TRUE(comp.headlight);
         EXPECT_FALSE(comp.topSpeedText);
-        // Each car stands on the centre of its authored cell.
+        // Each car stands on the centre of its authored cell, registered there.
         const Platform::Vector2Int cell = board.WorldPosToGridPos(t.transform->position());
         EXPECT_EQ(board.GridPosToWorldPos(cell), t.transform->position()) << car.id.idx;
+        EXPECT_EQ(board.GetCell(cell), car);
     });
     EXPECT_EQ(cars, 3);
     int tagged = 0;
