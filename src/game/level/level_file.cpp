@@ -9,6 +9,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/io/asset_path.h"
 #include "platform/io/files.h"
 #include "platform/io/json.h"
 
@@ -324,7 +325,9 @@ LevelFileResult ParseLevelFile(std::string_view text, const std::string& fileNam
 }
 
 LevelFileResult LoadLevelFile(const std::filesystem::path& path) {
-    std::optional<std::string> text = Platform::Files::ReadAllText(path);
+    // Level paths in the scene list are relative to the source tree; find them from anywhere.
+    std::optional<std::string> text =
+        Platform::Files::ReadAllText(Platform::AssetPath::Resolve(path));
     if (!text) {
         LevelFileResult result;
         result.error = fmt::format("{}: cannot be read (missing or not a file)", path.string());
