@@ -1,0 +1,168 @@
+// The tutorial's routine: two guided swipes, then the closing panels.
+#include "game/tutorial/tutorial_system.h"
+
+#include <array>
+
+#include "game/cars/change_line.h"
+#include "korvan/bridge/transform_comp.h"
+#include "korvan/core/timer.h"
+#include "korvan/input/finger.h"
+#include "korvan/input/finger_input.h"
+#include "korvan/tutorial/highlight.h"
+#include "korvan/tutorial/highlight_ui_comp.h"
+#include "korvan/tutorial/tutorial_utils.h"
+#include "platform/camera/camera.h"
+#include "platform/log/log.h"
+#include "platform/time/time.h"
+
+namespace Game {
+
+using Korvan::Bridge::TransformComp;
+using Korvan::Ecs::Entity;
+using Korvan::Input::Finger;
+using Korvan::Input::FingerInput;
+using Korvan::Tutorial::Highlight;
+using Korvan::Tutorial::HighlightUIComp;
+using Korvan::Tutorial::TutorialUtils;
+using Platform::Vector3;
+
+namespace {
+
+Platform::Transform* TransformOf(Entity entity) {
+    if (entity.world == nullptr || !entity.IsAlive() || !entity.HasComponent<TransformComp>())
+        return nullptr;
+    return entity.GetComponent<TransformComp>().transform;
+}
+
+Entity Tagged(Korvan::Ecs::World& world, const char* tag) {
+    const Entity found = TutorialUtils::GetEntityWithTag(world, tag);
+    if (found.IsNull()) Platform::Log::Error("TutorialSystem: the level has no '{0}'", tag);
+    return found;
+}
+
+// Panel `shown` (0 to 3) on, the others off.
+void ShowPanel(const std::array<Entity, 4>& panels, int shown) {
+    for (int i = 0; i < 4; ++i)
+        if (Platform::Transform* t = TransformOf(panels[i])) t->gameObject()->SetActive(i == shown);
+}
+
+// The arrow goes over the region's screen point, on the overlay's plane.
+void PlaceArrow(Entity arrow, Entity region) {
+    Platform::Transform* a = TransformOf(arrow);
+    Platform::Transform* r = TransformOf(region);
+    Platform::Camera* camera = Platform::Camera::main();
+    if (a == nullptr || r == nullptr || camera == nullptr) return;
+    const Vector3 onScreen = camera->WorldToScreenPoint(r->position());
+    a->SetPosition({onScreen.x, onScreen.y, 0});
+}
+
+Highlight FrameRegion(const HighlightUIComp& overlay, Entity region) {
+    Highlight highlight = overlay.NewHighlight();
+    if (Platform::Transform* r = TransformOf(region))
+        highlight.SetPosSize(highlight.WorldToScreenPosSize(
+            r->position(), TutorialSystem::kFrameSize, false, Platform::Camera::main()));
+    return highlight;
+}
+
+// A swipe toward `side` (+1 right, -1 left) moving fast enough this frame.
+bool SwipedToward(const Finger& f, float side) {
+    if (f.DeltaInch().magnitude() <= TutorialSystem::kSwipeInchPerFrame) return false;
+    const float leftward = f.startPos.x - f.pos.x;
+    return side > 0 ? leftward < 0 : leftward > 0;
+}
+
+}  // namespace
+
+void TutorialSystem::Awake() {
+    firstTouch = false;
+    tutorialRoutine = Korvan::Core::Routine(TutorialRoutine());
+}
+
+void TutorialSystem::Update() {
+    tutorialRoutine.Update();
+}
+
+bool TutorialSystem::IsCloseToTarget(Entity targetEntity) {
+    const Platform::Transform* target = TransformOf(targetEntity);
+    if (target == nullptr) return false;
+    const Vector3 touched = FingerInput::Default().HitY(0, nullptr);
+    return Vector3::Distance(touched, target->position()) < kTouchRadius;
+}
+
+Platform::Enumerator TutorialSystem::TutorialRoutine() {
+    Korvan::Ecs::World& w = world();
+
+    // Set-up of stage 1.
+    bool firstStep = true;
+    bool secondStep = false;
+    Entity firstTargetEntity = Tagged(w, TutorialTag::FirstMoveTarget);
+    const HighlightUIComp* found = TutorialUtils::HighlightCanvas(w);
+    if (found == nullptr) Platform::Log::Error("TutorialSystem: the level has no overlay");
+    // A copy: the overlay's pools are shared, so frames still come from the scene's overlay.
+    const HighlightUIComp highlightCanvas = found ? *found : HighlightUIComp{};
+    Entity swipe = Tagged(w, TutorialTag::Swipe1);
+    Entity arrow = Tagged(w, TutorialTag::Arrow1);
+    const std::array<Entity, 4> steps = {
+        Tagged(w, TutorialTag::Step1UI), Tagged(w, TutorialTag::Step2UI),
+        Tagged(w, TutorialTag::Step3UI), Tagged(w, TutorialTag::Step4UI)};
+
+    ShowPanel(steps, 0);
+    PlaceArrow(arrow, swipe);
+    TutorialUtils::HideHand(w);
+    highlightCanvas.ShowTint(true);
+    Highlight highlight = FrameRegion(highlightCanvas, swipe);
+
+    // Both stages: wait for a touch on the car, then for a fast swipe toward `side`; every
+    // other finger is blanked meanwhile. A car that is missing or gone ends its stage, so the
+    // level never stays locked.
+    for (int stage = 0; stage < 2; ++stage) {
+        const float side = stage == 0 ? 1.0f : -1.0f;
+        bool& waiting = stage == 0 ? firstStep : secondStep;
+        if (stage == 1) {
+            highlightCanvas.ReleaseHighlight(highlight);
+            highlightCanvas.ShowTint(false);
+            firstTargetEntity = Tagged(w, TutorialTag::SecondMoveTarget);
+            swipe = Tagged(w, TutorialTag::Swipe2);
+            arrow = Tagged(w, TutorialTag::Arrow2);
+            PlaceArrow(arrow, swipe);
+            ShowPanel(steps, 1);
+            TutorialUtils::HideHand(w);
+            highlightCanvas.ShowTint(true);
+            highlight = FrameRegion(highlightCanvas, swipe);
+            secondStep = true;
+        }
+        while (waiting) {
+            if (TransformOf(firstTargetEntity) == nullptr) {
+                Platform::Log::Error("TutorialSystem: stage {0} has no car to move; skipped",
+                                     stage + 1);
+                firstTouch = false;
+                waiting = false;
+                break;
+            }
+            const Finger f = FingerInput::Default();
+            if (!firstTouch && f.downThisFrame && IsCloseToTarget(firstTargetEntity))
+                firstTouch = true;
+            if (firstTouch && SwipedToward(f, side)) {
+                firstTargetEntity.AddComponent(ChangeLine{Vector3{2 * side, 0, 0}});
+                firstTouch = false;
+                waiting = false;
+                co_yield nullptr;
+            } else {
+                FingerInput::ResetAll();
+                co_yield nullptr;
+            }
+        }
+    }
+
+    // End: the closing panel, a while of free play, the last panel.
+    ShowPanel(steps, 2);
+    highlightCanvas.ReleaseHighlight(highlight);
+    highlightCanvas.ShowTint(false);
+    Korvan::Core::Timer waitTimer(kEndWait);
+    while (!waitTimer.Update(Platform::Time::deltaTime())) co_yield nullptr;
+    ShowPanel(steps, 3);
+    highlightCanvas.ShowTint(false);
+    co_yield nullptr;
+}
+
+}  // namespace Game

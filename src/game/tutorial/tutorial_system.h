@@ -1,0 +1,58 @@
+// TutorialSystem: the guided first level. It teaches the one gesture in two stages (swipe the
+// marked car one line right, then the second marked car one line left) and blanks every other
+// touch while a stage waits, so nothing else in the level reacts. The pieces come from the
+// level scene by tag: the two cars, the framed regions, the arrows, four instruction panels.
+//
+//   if (levelSettings().tutorial) sm->Get<TutorialSystem>().Awake();   // level start
+//   if (levelSettings().tutorial) sm->Get<TutorialSystem>().Update();  // each frame, before
+//                                                                       // the game reads fingers
+#pragma once
+
+#include "korvan/core/routine.h"
+#include "korvan/ecs/entity.h"
+#include "korvan/ecs/system_base.h"
+#include "platform/math/vector3.h"
+#include "platform/routine/enumerator.h"
+
+namespace Game {
+
+namespace TutorialTag {
+inline constexpr const char* FirstMoveTarget = "first_move_target";
+inline constexpr const char* Swipe1 = "swipe_1";
+inline constexpr const char* Arrow1 = "arrow_1";
+inline constexpr const char* SecondMoveTarget = "second_move_target";
+inline constexpr const char* Swipe2 = "swipe_2";
+inline constexpr const char* Arrow2 = "arrow_2";
+inline constexpr const char* Step1UI = "step_1_ui";
+inline constexpr const char* Step2UI = "step_2_ui";
+inline constexpr const char* Step3UI = "step_3_ui";
+inline constexpr const char* Step4UI = "step_4_ui";
+}  // namespace TutorialTag
+
+class TutorialSystem : public Korvan::Ecs::SystemBase {
+public:
+    // A swipe counts when the finger moves more than this in one frame, in inches.
+    static constexpr float kSwipeInchPerFrame = 0.05f;
+    // A touch selects the stage's car when it lands this close to it on the road.
+    static constexpr float kTouchRadius = 0.5f;
+    // Seconds of play between the second swipe and the last panel.
+    static constexpr float kEndWait = 4.5f;
+    // The world box framed around a stage's region.
+    static constexpr Platform::Vector3 kFrameSize{5.5f, 0, 3.5f};
+
+    Korvan::Core::Routine tutorialRoutine;
+    // The finger went down on the stage's car; the stage now waits for the swipe.
+    bool firstTouch = false;
+
+    // Creates the routine; it starts on the first Update.
+    void Awake();
+    // One step of the routine.
+    void Update();
+    // The road point under the default finger is within kTouchRadius of the car.
+    bool IsCloseToTarget(Korvan::Ecs::Entity targetEntity);
+
+private:
+    Platform::Enumerator TutorialRoutine();
+};
+
+}  // namespace Game
