@@ -7,6 +7,7 @@
 //   RoadPiece x5     the scrolling road under it
 //   PrefabReferences the car, moving car, hit effect and end-screen templates
 //   HUD              the level number, restart and settings buttons, the settings panel
+//   TutorialOverlay  the tutorial's shade, frames, hand, arrows and panels (tutorial levels)
 //   LevelSettings    the file's LevelSettings (LevelSettingsMono)
 //   LevelController  the level's rules
 //   cars, markers    as authored in the file (tags through TagSerialized)

@@ -1,0 +1,219 @@
+// The guided first level, played with scripted fingers on the real tutorial level: touches
+// blanked while a stage waits, the two swipes and their one line change each, the closing
+// panels after 4.5 s of play, and the level completed at the end.
+#include "game/tutorial/tutorial_system.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/cars/change_line.h"
+#include "game/cars/game_input_system.h"
+#include "game/level/level_test_support.h"
+#include "korvan/bridge/transform_comp.h"
+#include "korvan/input/finger.h"
+#include "korvan/input/finger_input.h"
+#include "korvan/tutorial/highlight_ui_comp.h"
+#include "korvan/tutorial/tutorial_utils.h"
+#include "platform/object/rect_transform.h"
+
+namespace Game::Testing {
+namespace {
+
+using Korvan::Ecs::ComponentPool;
+using Korvan::Ecs::Entity;
+using Korvan::Input::Finger;
+using Korvan::Input::FingerInput;
+using Korvan::Tutorial::TutorialUtils;
+using Platform::Vector2;
+using Platform::Vector3;
+
+// Every ChangeLine given to a car, wherever it comes from.
+int g_orders = 0;
+Vector3 g_lastDirection;
+
+class TutorialLevelTest : public LevelTest {
+protected:
+    TutorialLevelTest() {
+        g_orders = 0;
+        ComponentPool<ChangeLine>::Assign = [](ChangeLine& slot, const ChangeLine& value) {
+            ++g_orders;
+            g_lastDirection = value.direction;
+            slot = value;
+        };
+    }
+    ~TutorialLevelTest() override { ComponentPool<ChangeLine>::Assign = nullptr; }
+
+    void SetUp() override {
+        const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / ".." /
+                                           ".." / ".." / "assets" / "levels" / "tutorial_01.json";
+        ASSERT_TRUE(BootLevel(file.lexically_normal().string()));
+        ASSERT_TRUE(level().levelSettings().tutorial);
+        game.Step();
+    }
+    // The scene has every piece the tutorial asks for: nothing is reported missing.
+    void TearDown() override {
+        for (const Platform::LogEntry& entry : game.log().Entries())
+            EXPECT_NE(entry.level, Platform::LogLevel::Error) << entry.message;
+    }
+
+    Entity Tagged(const char* tag) { return TutorialUtils::GetEntityWithTag(world(), tag); }
+    static Platform::Transform* TransformOf(Entity e) {
+        return e.GetComponent<Korvan::Bridge::TransformComp>().transform;
+    }
+    Vector3 PositionOf(const char* tag) { return TransformOf(Tagged(tag))->position(); }
+    bool Shown(const char* tag) { return TransformOf(Tagged(tag))->gameObject()->activeSelf(); }
+    // Which of the four panels are up, as "1000".
+    std::string Panels() {
+        std::string out;
+        for (const char* tag : {TutorialTag::Step1UI, TutorialTag::Step2UI, TutorialTag::Step3UI,
+                                TutorialTag::Step4UI})
+            out += Shown(tag) ? '1' : '0';
+        return out;
+    }
+    bool TintShown() {
+        return TutorialUtils::HighlightCanvas(world())->tint->gameObject()->activeSelf();
+    }
+    TutorialSystem& tutorial() { return level().sm->Get<TutorialSystem>(); }
+
+    // Pixels per frame for a finger moving `inches` per frame.
+    static float Pixels(float inches) { return inches * Finger::DPI(); }
+
+    // Touches the point, then drags it `pixels` sideways in one frame.
+    void TouchAndFlick(Vector2 at, float pixels) {
+        game.FingerDown(at);
+        game.Step();
+        game.FingerMove(at + Vector2{pixels, 0});
+        game.Step();
+    }
+    void Lift() {
+        game.FingerUp();
+        game.Step();
+    }
+    // Stage 1 done with a fast swipe right on its car.
+    void PassStage1() {
+        TouchAndFlick(OnScreen(PositionOf(TutorialTag::FirstMoveTarget)), 120);
+        Lift();
+    }
+};
+
+TEST_F(TutorialLevelTest, Stage1FramesItsRegionAndPointsItsArrowThere) {
+    EXPECT_EQ(Panels(), "1000");
+    EXPECT_TRUE(TintShown());
+    const Vector2 region = OnScreen(PositionOf(TutorialTag::Swipe1));
+    const Vector3 arrow = PositionOf(TutorialTag::Arrow1);
+    EXPECT_NEAR(arrow.x, region.x, 0.5f);
+    EXPECT_NEAR(arrow.y, region.y, 0.5f);
+    EXPECT_EQ(arrow.z, 0);
+    // The frame's hole is over the region.
+    const auto& overlay = *TutorialUtils::HighlightCanvas(world());
+    const Platform::Transform* masks = overlay.maskContainer.get();
+    ASSERT_GT(masks->childCount(), 0);
+    const Vector3 hole = masks->GetChild(masks->childCount() - 1)->position();
+    EXPECT_NEAR(hole.x, region.x, 0.5f);
+    EXPECT_NEAR(hole.y, region.y, 0.5f);
+}
+
+TEST_F(TutorialLevelTest, TouchesAwayFromTheCarAreBlankedAndMoveNothing) {
+    const Vector3 car = PositionOf(TutorialTag::FirstMoveTarget);
+    const Vector3 misses[] = {
+        car + Vector3{0.6f, 0, 0},   // on the car's own cell, beyond the touch radius
+        car + Vector3{0, 0, -4.0f},  // an empty cell
+        car + Vector3{0, 0, -10.0f}  // the moving car coming up the lane
+    };
+    for (const Vector3& at : misses) {
+        SCOPED_TRACE(at.z);
+        TouchAndFlick(OnScreen(at), 120);
+        EXPECT_EQ(FingerInput::Default(), Finger{});
+        EXPECT_FALSE(tutorial().firstTouch);
+        EXPECT_TRUE(level().sm->Get<GameInputSystem>().choosenCarEntity.IsNull());
+        Lift();
+    }
+    EXPECT_EQ(g_orders, 0);
+    EXPECT_EQ(Panels(), "1000");
+}
+
+TEST_F(TutorialLevelTest, Stage1IgnoresSwipesLeftAndSlowDragsUntilAFastSwipeRight) {
+    const Vector2 car = OnScreen(PositionOf(TutorialTag::FirstMoveTarget));
+    TouchAndFlick(car, -120);
+    EXPECT_TRUE(tutorial().firstTouch);
+    EXPECT_EQ(FingerInput::Default(), Finger{});
+    EXPECT_EQ(g_orders, 0);
+
+    // Back right of the start, never faster than the swipe speed.
+    const float slow = Pixels(0.045f);
+    Vector2 at = car + Vector2{-120, 0};
+    for (int frame = 0; frame < 300 && at.x < car.x + 200; ++frame) {
+        at.x += slow;
+        game.FingerMove(at);
+        game.Step();
+    }
+    EXPECT_GT(at.x, car.x + 150);
+    EXPECT_EQ(g_orders, 0);
+    EXPECT_EQ(Panels(), "1000");
+
+    // The touch still counts: a fast move right completes the stage in this frame, with one
+    // order and the finger left as it is for the game.
+    game.FingerMove(at + Vector2{Pixels(0.08f), 0});
+    game.Step();
+    EXPECT_EQ(g_orders, 1);
+    EXPECT_LT(Vector3::Distance(g_lastDirection, {2, 0, 0}), 1e-5f);
+    EXPECT_TRUE(FingerInput::Default().down);
+    EXPECT_FALSE(tutorial().firstTouch);
+}
+
+TEST_F(TutorialLevelTest, EachStageMovesItsCarOneLineWithOneOrder) {
+    const Vector3 first = PositionOf(TutorialTag::FirstMoveTarget);
+    const Platform::Vector2Int firstCell = grid().WorldPosToGridPos(first);
+    PassStage1();
+    EXPECT_EQ(g_orders, 1);
+    EXPECT_EQ(Panels(), "0100");
+    EXPECT_TRUE(TintShown());
+    game.Step(40);
+    const Platform::Vector2Int right = firstCell + Platform::Vector2Int{1, 0};
+    EXPECT_EQ(grid().WorldPosToGridPos(PositionOf(TutorialTag::FirstMoveTarget)), right);
+
+    // Stage 2 asks for the left: a swipe right on its car is blanked.
+    const Vector3 second = PositionOf(TutorialTag::SecondMoveTarget);
+    const Platform::Vector2Int secondCell = grid().WorldPosToGridPos(second);
+    TouchAndFlick(OnScreen(second), 120);
+    EXPECT_EQ(g_orders, 1);
+    EXPECT_EQ(FingerInput::Default(), Finger{});
+    Lift();
+    TouchAndFlick(OnScreen(second), -120);
+    EXPECT_EQ(g_orders, 2);
+    EXPECT_LT(Vector3::Distance(g_lastDirection, {-2, 0, 0}), 1e-5f);
+    Lift();
+    game.Step(40);
+    const Platform::Vector2Int left = secondCell - Platform::Vector2Int{1, 0};
+    EXPECT_EQ(grid().WorldPosToGridPos(PositionOf(TutorialTag::SecondMoveTarget)), left);
+    EXPECT_EQ(g_orders, 2);
+}
+
+TEST_F(TutorialLevelTest, TheLastPanelComesOneFrameAfterFourAndAHalfSecondsAndTheLevelEnds) {
+    PassStage1();
+    const Vector2 second = OnScreen(PositionOf(TutorialTag::SecondMoveTarget));
+    game.FingerDown(second);
+    game.Step();
+    game.FingerMove(second + Vector2{-120, 0});
+    game.Step();
+    ASSERT_EQ(g_orders, 2);
+    game.FingerUp();
+
+    // 1/16 s frames add up exactly: the end set-up's frame and 71 more make 4.5 s.
+    constexpr float kFrame = 0.0625f;
+    game.Step(1, kFrame);
+    EXPECT_EQ(Panels(), "0010");
+    EXPECT_FALSE(TintShown());
+    game.Step(71, kFrame);
+    EXPECT_EQ(Panels(), "0010");
+    game.Step(1, kFrame);
+    EXPECT_EQ(Panels(), "0001");
+
+    // Free play from here: the freed cars drive off and the level is complete.
+    EXPECT_TRUE(game.StepUntil(
+        [&] { return level().levelState().state == GameState::LevelComplete; }, 1200));
+}
+
+}  // namespace
+}  // namespace Game::Testing
