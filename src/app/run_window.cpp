@@ -1,42 +1,32 @@
-// Window and screenshot runs, the development keys and the development overlay's panel.
-//
-// Development keys: in --dev runs every key that goes down reaches the cheat registry
-// (CheatManager::OnKeyDown: L binds new scene objects, C completes the level, F fails it)
-// early in the frame, before the level's systems run. F1 shows and hides the overlay.
+// Window and screenshot runs, and the development overlay's panel (F1 shows and hides it; the
+// development keys are in development_keys.h).
 #include "app/run_window.h"
 
 #include <imgui.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/development_keys.h"
 #include "app/input_script.h"
 #include "app/run.h"
-#include "game/content/level_scene.h"
+#include "app/run_plan.h"
 #include "game/level/level_controller.h"
-#include "game/level/level_file.h"
 #include "korvan/cheat/cheat_manager.h"
 #include "korvan/ecs/filter.h"
 #include "korvan/grid/grid_comp.h"
 #include "platform/app/application.h"
-#include "platform/camera/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/glfw/glfw_backend.h"
 #include "platform/glfw/screenshot_backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
-#include "platform/io/files.h"
-#include "platform/io/persistent_data.h"
 #include "platform/log/log.h"
-#include "platform/object/game_object.h"
-#include "platform/random/random.h"
 #include "platform/time/time.h"
 
 namespace App {
@@ -49,115 +39,8 @@ using Korvan::Cheat::CheatObject;
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 
-volatile std::sig_atomic_t g_interrupted = 0;
-
-void OnInterrupt(int) {
-    g_interrupted = 1;
-}
-
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// Tool actions wait for the next frame's development-keys step, so that a cheat runs at the
-// same point of the frame whether a key or the overlay fired it.
-std::deque<std::function<void()>>& PendingActions() {
-    static std::deque<std::function<void()>> actions;
-    return actions;
-}
-
-class DevelopmentKeys final : public Platform::Script {
-public:
-    explicit DevelopmentKeys(std::function<void()> onF1) : onF1_(std::move(onF1)) {}
-    // After the input manager (-999), before the level controller (0).
-    int ExecutionOrder() const override { return -990; }
-
-protected:
-    void Update() override {
-        while (!PendingActions().empty()) {
-            std::function<void()> action = std::move(PendingActions().front());
-            PendingActions().pop_front();
-            action();
-        }
-        for (int k = 1; k < Platform::kKeyCodeCount; ++k) {
-            const auto key = static_cast<Platform::KeyCode>(k);
-            if (!Platform::Input::GetKeyDown(key)) continue;
-            if (key == Platform::KeyCode::F1 && onF1_) {
-                onF1_();
-                continue;
-            }
-            CheatManager::OnKeyDown(key);
-        }
-    }
-
-private:
-    std::function<void()> onF1_;
-};
-
-void InstallDevelopmentKeys(std::function<void()> onF1) {
-    if (!Platform::Application::IsDevelopment()) return;
-    PendingActions().clear();
-    Platform::GameObject* go = Platform::GameObject::Create("[Dev] Development Keys");
-    go->AddScript<DevelopmentKeys>(std::move(onF1));
-    Platform::DontDestroyOnLoad(go);
-}
-
-// Refusals of the command line's files: one line, exit code 2.
-int Refuse(const std::string& message) {
-    std::fprintf(stderr, "traffic: %s\n", message.c_str());
-    return 2;
-}
-
-// Where a grid cell of the running level is on the screen (for scripted swipes).
-std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell) {
-    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
-    Platform::Camera* camera = Platform::Camera::main();
-    if (!level || !camera) return std::nullopt;
-    Korvan::Grid::GridComp* grid = level->FindGrid();
-    if (grid == nullptr || !grid->gridContainer) return std::nullopt;
-    if (grid->description().IsOutOfBounds(cell)) return std::nullopt;
-    const Platform::Vector3 a = camera->WorldToScreenPoint(grid->GridPosToWorldPos(cell));
-    const Platform::Vector3 b =
-        camera->WorldToScreenPoint(grid->GridPosToWorldPos(cell + Platform::Vector2Int{1, 0}));
-    return CellOnScreen{{a.x, a.y}, b.x - a.x};
-}
-
-// What both picture runs read from the command line before booting.
-struct Prepared {
-    std::string firstScene = kFirstScene;
-    std::vector<ScriptAction> actions;
-    int exitCode = 0;  // non-zero: refused
-};
-
-Prepared Prepare(const Options& options) {
-    Prepared prepared;
-    Platform::Application::SetDevelopment(options.dev);
-    if (options.dataDir) Platform::PersistentData::SetPath(*options.dataDir);
-    if (options.level) {
-        Game::LevelFileResult loaded = Game::LoadLevelFile(*options.level);
-        if (!loaded.ok()) {
-            prepared.exitCode = Refuse(loaded.error);
-            return prepared;
-        }
-        prepared.firstScene = Game::LevelScenePath(loaded.level->path);
-    } else if (options.scene) {
-        prepared.firstScene = *options.scene;
-    }
-    if (options.script) {
-        std::optional<std::string> text = Platform::Files::ReadAllText(*options.script);
-        if (!text) {
-            prepared.exitCode = Refuse(*options.script + ": cannot be read");
-            return prepared;
-        }
-        ParsedScript script = ParseInputScript(*text);
-        if (!script.ok()) {
-            prepared.exitCode = Refuse(*options.script + ": " + script.error);
-            return prepared;
-        }
-        prepared.actions = std::move(script.actions);
-    }
-    if (options.seed) Platform::Random::InitState(*options.seed);
-    return prepared;
 }
 
 // --- the development overlay's panel ---
@@ -201,7 +84,7 @@ void DrawCheatObject(CheatObject& record) {
         if (ImGui::Button(label.c_str())) {
             const Platform::ReflectedObject object = record.trackedObject;
             const Platform::MethodInfo* info = method.methodInfo;
-            PendingActions().push_back([object, info] {
+            QueueDevelopmentAction([object, info] {
                 CheatObject* found = FindRecord(object);
                 if (found == nullptr) return;
                 for (const Korvan::Cheat::Method& m : found->trackedMethods)
@@ -217,7 +100,7 @@ void DrawCheatObject(CheatObject& record) {
         const std::string label = "Send " + trigger.fieldInfo->name + KeysText(trigger.shortCut);
         if (ImGui::Button(label.c_str())) {
             trigger.sendTrigger = true;
-            PendingActions().push_back([] { CheatManager::SendTriggers(); });
+            QueueDevelopmentAction([] { CheatManager::SendTriggers(); });
         }
     }
 }
@@ -310,11 +193,9 @@ int RunWindow(const Options& options) {
                      whyNot.c_str());
         return RunHeadless(options);
     }
-    Prepared prepared = Prepare(options);
-    if (prepared.exitCode != 0) return prepared.exitCode;
-    InstallGame();
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
+    RunPlan plan = PlanRun(options);
+    if (plan.exitCode != 0) return plan.exitCode;
+    CatchInterrupts();
 
     Platform::WindowOptions window;
     window.width = options.screenGiven ? options.screenWidth : kWindowWidth;
@@ -329,7 +210,7 @@ int RunWindow(const Options& options) {
 
     Platform::Engine engine(backend);
     backend.Attach(engine);
-    if (!engine.Boot(prepared.firstScene)) return 1;
+    if (!engine.Boot(plan.firstScene)) return 1;
     InstallDevelopmentKeys([&backend] {
         if (Platform::ImGuiLayer* overlay = backend.overlay())
             overlay->SetPanelsShown(!overlay->panelsShown());
@@ -338,7 +219,7 @@ int RunWindow(const Options& options) {
     long frames = 0;
     Clock::time_point last = Clock::now();
     double firstFrameMs = 0;
-    while (engine.running() && !g_interrupted && (!options.frames || frames < *options.frames)) {
+    while (engine.running() && !Interrupted() && (!options.frames || frames < *options.frames)) {
         const Clock::time_point begin = Clock::now();
         // The first frame takes the nominal step; later ones the real time since the last.
         const float dt =
@@ -370,9 +251,8 @@ int RunScreenshot(const Options& options, const std::string& firstScene) {
                      whyNot.c_str());
         return 1;
     }
-    Prepared prepared = Prepare(options);
-    if (prepared.exitCode != 0) return prepared.exitCode;
-    InstallGame();
+    RunPlan plan = PlanRun(options);
+    if (plan.exitCode != 0) return plan.exitCode;
 
     Platform::HeadlessBackend input;
     input.SetScreen(options.screenGiven ? options.screenWidth : kWindowWidth,
@@ -383,16 +263,16 @@ int RunScreenshot(const Options& options, const std::string& firstScene) {
     backend.CaptureAtFrame(frame, *options.screenshot);
 
     Platform::Engine engine(backend);
-    if (!engine.Boot(firstScene.empty() ? prepared.firstScene : firstScene)) return 1;
+    if (!engine.Boot(firstScene.empty() ? plan.firstScene : firstScene)) return 1;
     InstallDevelopmentKeys(nullptr);
     const float dt = static_cast<float>(options.dt);
-    if (dt > Platform::Time::maximumDeltaTime()) Platform::Time::SetMaximumDeltaTime(dt);
+    UseFixedDelta(dt);
 
     bool written = false;
     if (frame == 0) {
         written = backend.Capture(*options.screenshot);
     } else {
-        ScriptPlayer player(std::move(prepared.actions), LocateCell);
+        ScriptPlayer player(std::move(plan.actions), LocateCell);
         for (long frames = 0; engine.running() && !backend.captured() && frames < frame; ++frames) {
             player.Feed(input, Platform::Time::time() + dt);
             engine.Step(dt);

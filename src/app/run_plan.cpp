@@ -1,0 +1,94 @@
+// Reading the command line's files for a run, and what the runs share.
+#include "app/run_plan.h"
+
+#include <csignal>
+#include <cstdio>
+
+#include "app/run.h"
+#include "game/content/level_scene.h"
+#include "game/level/level_controller.h"
+#include "korvan/grid/grid_comp.h"
+#include "platform/app/application.h"
+#include "platform/camera/camera.h"
+#include "platform/io/files.h"
+#include "platform/io/persistent_data.h"
+#include "platform/random/random.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/time.h"
+
+namespace App {
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void OnInterrupt(int) {
+    g_interrupted = 1;
+}
+
+RunPlan Refused(const std::string& message) {
+    RunPlan plan;
+    plan.exitCode = Refuse(message);
+    return plan;
+}
+
+}  // namespace
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "traffic: %s\n", message.c_str());
+    return 2;
+}
+
+RunPlan PlanRun(const Options& options) {
+    RunPlan plan;
+    Platform::Application::SetDevelopment(options.dev);
+    if (options.dataDir) Platform::PersistentData::SetPath(*options.dataDir);
+    if (options.level) {
+        Game::LevelFileResult loaded = Game::LoadLevelFile(*options.level);
+        if (!loaded.ok()) return Refused(loaded.error);
+        plan.level = std::move(loaded.level);
+        plan.firstScene = Game::LevelScenePath(plan.level->path);
+    } else {
+        plan.firstScene = options.scene ? *options.scene : std::string(kFirstScene);
+    }
+    if (options.script) {
+        std::optional<std::string> text = Platform::Files::ReadAllText(*options.script);
+        if (!text) return Refused(*options.script + ": cannot be read");
+        ParsedScript script = ParseInputScript(*text);
+        if (!script.ok()) return Refused(*options.script + ": " + script.error);
+        plan.actions = std::move(script.actions);
+    }
+    if (options.seed) Platform::Random::InitState(*options.seed);
+
+    InstallGame();
+    if (options.scene && !Platform::SceneManager::HasScene(*options.scene))
+        return Refused("--scene '" + *options.scene + "': no such scene");
+    return plan;
+}
+
+std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell) {
+    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+    Platform::Camera* camera = Platform::Camera::main();
+    if (!level || !camera) return std::nullopt;
+    Korvan::Grid::GridComp* grid = level->FindGrid();
+    if (grid == nullptr || !grid->gridContainer) return std::nullopt;
+    if (grid->description().IsOutOfBounds(cell)) return std::nullopt;
+    const Platform::Vector3 a = camera->WorldToScreenPoint(grid->GridPosToWorldPos(cell));
+    const Platform::Vector3 b =
+        camera->WorldToScreenPoint(grid->GridPosToWorldPos(cell + Platform::Vector2Int{1, 0}));
+    return CellOnScreen{{a.x, a.y}, b.x - a.x};
+}
+
+void UseFixedDelta(float dt) {
+    if (dt > Platform::Time::maximumDeltaTime()) Platform::Time::SetMaximumDeltaTime(dt);
+}
+
+void CatchInterrupts() {
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+}
+
+bool Interrupted() {
+    return g_interrupted != 0;
+}
+
+}  // namespace App

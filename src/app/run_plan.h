@@ -1,0 +1,40 @@
+// What every run (headless, window, screenshot) reads from the command line before it boots:
+// the level file, the input script and the first scene, refused with one line and exit code 2
+// when they are wrong; and the small pieces the runs share.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "app/options.h"
+#include "game/level/level_file.h"
+
+namespace App {
+
+struct RunPlan {
+    std::optional<Game::LevelFile> level;
+    std::string firstScene;
+    std::vector<ScriptAction> actions;
+    int exitCode = 0;  // non-zero: refused, the message is printed
+};
+
+// Sets development mode, the data folder and the seed; loads --level and --script; installs
+// the game (InstallGame) and checks --scene against the registered scenes.
+RunPlan PlanRun(const Options& options);
+
+// Prints "traffic: <message>" and returns 2.
+int Refuse(const std::string& message);
+
+// Where a grid cell of the running level is on the screen (for scripted swipes).
+std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell);
+
+// A chosen frame delta is taken as it is, not clamped like a stalled frame would be.
+void UseFixedDelta(float dt);
+
+// Ctrl-C and SIGTERM end the run's loop after the current frame.
+void CatchInterrupts();
+bool Interrupted();
+
+}  // namespace App
