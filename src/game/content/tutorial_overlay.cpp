@@ -27,7 +27,7 @@ using Platform::Vector2;
 constexpr Color kShade{0.0f, 0.0f, 0.05f, 0.6f};
 constexpr Color kBorderColor{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Color kPanelColor{0.08f, 0.1f, 0.16f, 0.92f};
-constexpr Color kArrowColor{1.0f, 0.85f, 0.2f, 0.95f};
+constexpr Color kArrowColor{1.0f, 0.85f, 0.2f, 0.8f};
 // How far the shade reaches beyond a hole: past any phone screen.
 constexpr float kShadeReach = 6000.0f;
 constexpr float kBorderWidth = 8.0f;
@@ -114,11 +114,13 @@ GameObject* Arrow(const char* tag, Transform* parent, float side) {
     return arrow;
 }
 
-GameObject* Panel(const char* tag, Transform* parent, const char* text) {
-    GameObject* panel = Piece(tag, parent, {0.05f, 0.72f}, {0.95f, 0.88f});
+GameObject* Panel(const char* tag, Transform* parent, const TutorialPanelText& text) {
+    GameObject* panel = Piece(tag, parent, {0.05f, 0.74f}, {0.95f, 0.88f});
     Painted(panel, kPanelColor)->sprite = kPanelSprite;
-    Label(Piece("Text", panel->transform(), {0.05f, 0.1f}, {0.95f, 0.9f})->transform(), text,
-          54.0f);
+    Label(Piece("FirstLine", panel->transform(), {0.04f, 0.5f}, {0.96f, 0.92f})->transform(),
+          text.firstLine, 56.0f);
+    Label(Piece("SecondLine", panel->transform(), {0.04f, 0.08f}, {0.96f, 0.5f})->transform(),
+          text.secondLine, 56.0f);
     Tag(panel, tag);
     return panel;
 }

@@ -13,12 +13,16 @@ inline constexpr const char* kTutorialOverlayTemplate = "TutorialOverlay";
 // Drawn above the HUD.
 inline constexpr int kTutorialOverlaySortingOrder = 5;
 
-// The panels' texts, in order.
-inline constexpr const char* kTutorialPanelTexts[4] = {
-    "Touch the marked car and swipe it RIGHT to clear the lane",
-    "Now touch this car and swipe it LEFT",
-    "Well done! Moving cars drive on through free lanes",
-    "Keep the lanes clear and every car gets through!",
+// The panels' texts, in order, two lines each.
+struct TutorialPanelText {
+    const char* firstLine;
+    const char* secondLine;
+};
+inline constexpr TutorialPanelText kTutorialPanelTexts[4] = {
+    {"Touch the marked car", "and swipe it RIGHT"},
+    {"Now touch this car", "and swipe it LEFT"},
+    {"Well done! Cars drive on", "through the free lanes"},
+    {"Keep the lanes clear", "and every car gets through!"},
 };
 
 const Platform::Template& TutorialOverlayTemplate();
