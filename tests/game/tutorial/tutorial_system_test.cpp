@@ -215,5 +215,32 @@ TEST_F(TutorialLevelTest, TheLastPanelComesOneFrameAfterFourAndAHalfSecondsAndTh
         [&] { return level().levelState().state == GameState::LevelComplete; }, 1200));
 }
 
+// A tutorial level authored without its marked cars must not lock the player out: the stages
+// are skipped with an error and touches reach the game again.
+TEST_F(LevelTest, ATutorialWithoutItsCarsLetsThePlayerPlay) {
+    g_orders = 0;
+    ComponentPool<ChangeLine>::Assign = [](ChangeLine& slot, const ChangeLine& value) {
+        ++g_orders;
+        slot = value;
+    };
+    const std::string file = WriteLevel("bare_tutorial.json", R"({
+        "grid": { "size": [4, 12], "cellSize": [2, 2] },
+        "levelSettings": { "tutorial": true },
+        "cars": [ { "cell": [1, 5], "speed": 0 } ] })");
+    ASSERT_TRUE(BootLevel(file));
+    game.Step();
+    EXPECT_TRUE(game.log().Contains(Platform::LogLevel::Error, "first_move_target"));
+    game.Step();
+    EXPECT_TRUE(game.log().Contains(Platform::LogLevel::Error, "second_move_target"));
+
+    const Vector3 car = grid().GridPosToWorldPos({1, 5});
+    game.FingerDown(OnScreen(car));
+    game.Step();
+    game.FingerMove(OnScreen(car + Vector3{1, 0, 0}));
+    game.Step();
+    EXPECT_EQ(g_orders, 1);
+    ComponentPool<ChangeLine>::Assign = nullptr;
+}
+
 }  // namespace
 }  // namespace Game::Testing
