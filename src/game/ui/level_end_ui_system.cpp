@@ -8,6 +8,7 @@
 namespace Game {
 
 void LevelEndUISystem::Update() {
+    if (leaving) return;
     bool next = false;
     bool restart = false;
     Q().For<ContinueButtonComp>([&](ContinueButtonComp& button) {
@@ -16,14 +17,23 @@ void LevelEndUISystem::Update() {
     Q().For<RestartButtonComp>([&](RestartButtonComp& button) {
         if (button.buttonMono && button.buttonMono->clicked) restart = true;
     });
+    if (!next && !restart) return;
+    // The level is left once, even with both screens up.
+    leaving = true;
+    // The buttons show that the tap was taken.
+    Q().For<ContinueButtonComp>([](ContinueButtonComp& button) {
+        if (button.buttonMono) button.buttonMono->SetInputActive(false);
+    });
+    Q().For<RestartButtonComp>([](RestartButtonComp& button) {
+        if (button.buttonMono) button.buttonMono->SetInputActive(false);
+    });
     // The level number is the one just played: CurrentLevelNo changes only when the next level
-    // loads. Completion has already raised the stored level, so it names the next one. Leaving
-    // happens once per frame at most, even with both screens up.
+    // loads. Completion has already raised the stored level, so it names the next one.
     const int levelNo = CustomSceneManager::CurrentLevelNo();
     if (next) {
         SendLevelEvent(kLevelCompletedEvent, levelNo);
         CustomSceneManager::LoadLevel(CustomSceneManager::LastUnlockedLevel.V());
-    } else if (restart) {
+    } else {
         SendLevelEvent(kLevelFailedEvent, levelNo);
         CustomSceneManager::ReloadScene();
     }

@@ -8,6 +8,10 @@ namespace Game {
 
 class LevelEndUISystem : public Korvan::Ecs::SystemBase {
 public:
+    // Set by the first Continue or Restart: the level is being left, and later clicks (a second
+    // tap while the next scene loads) neither report nor load again.
+    bool leaving = false;
+
     void Update();
 };
 

@@ -12,10 +12,12 @@
 #include "game/content/level_scene.h"
 #include "game/content/scene_flow_templates.h"
 #include "game/scenes/custom_scene_manager.h"
+#include "game/scenes/scene_loader_mono.h"
 #include "game/ui/level_end_buttons.h"
 #include "game/ui/ui_test_support.h"
 #include "korvan/cheat/cheat_manager.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/find_objects.h"
 #include "platform/scene/scene_manager.h"
 
 namespace Game::Testing {
@@ -100,10 +102,15 @@ TEST_F(LevelEndTest, ALevelCompletesOnceItsWavesAndMovingCarsAreUsedUpAndContinu
     game.Step(30);
     EXPECT_EQ(CustomSceneManager::LastUnlockedLevel.V(), 4);
 
-    // Continue reports the level just played and goes on to the unlocked one.
-    Tap(EndButton<ContinueButtonComp>());
+    // Continue reports the level just played and goes on to the unlocked one, once: a second
+    // click while the next level loads does nothing.
+    Korvan::UI::ButtonMono* next = EndButton<ContinueButtonComp>();
+    Tap(next);
+    next->clicked = true;
+    game.Step();
     EXPECT_EQ(game.log().Count(Event(kLevelCompletedEvent, 3)), 1);
     EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 4);
+    EXPECT_EQ(Platform::FindObjectsOfType<SceneLoaderMono>().size(), 1u);
     ASSERT_TRUE(game.StepUntil([] {
         return Platform::SceneManager::GetActiveScene().path() ==
                LevelScenePath(LevelFileOfScene(4));
