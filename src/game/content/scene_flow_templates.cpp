@@ -48,6 +48,8 @@ Platform::Image* AddImage(GameObject* go, Platform::Color color, const char* spr
 }  // namespace
 
 std::string LevelFileOfScene(int sceneNo) {
+    // The game opens on the guided level.
+    if (sceneNo == 1) return "assets/levels/tutorial_01.json";
     return fmt::format("assets/levels/level_{:02}.json", sceneNo);
 }
 

@@ -11,7 +11,8 @@ namespace Game {
 inline constexpr const char* kPreloadScene = "Preload";
 inline constexpr int kLevelSceneCount = 20;
 
-// The level file of list entry n (1-based): "assets/levels/level_NN.json".
+// The level file of list entry n (1-based): the guided "assets/levels/tutorial_01.json" for 1,
+// "assets/levels/level_NN.json" for the others.
 std::string LevelFileOfScene(int sceneNo);
 
 const Platform::Template& CustomSceneManagerTemplate();
