@@ -20,6 +20,7 @@
 #include "korvan/grid/grid_serialized.h"
 #include "platform/camera/camera.h"
 #include "platform/graphics/light.h"
+#include "platform/graphics/render_settings.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/resources/instantiate.h"
@@ -42,6 +43,8 @@ constexpr float kCameraMargin = 0.04f;
 const Quaternion kGridRotation = Quaternion::Euler(90, 0, 0);
 
 void BuildLight() {
+    // What the camera sees around the road is grass.
+    Platform::RenderSettings::SetBackgroundColor({0.35f, 0.58f, 0.27f});
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
     sun->AddScript<Platform::Light>();
