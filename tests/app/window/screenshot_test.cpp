@@ -307,4 +307,37 @@ TEST_F(ScreenshotTest, ALevelShowsItsRoadAndItsCars) {
     }
 }
 
+TEST_F(ScreenshotTest, AScriptedSwipeShowsTheCarSwervingWithGrassBesideTheRoad) {
+    Seen seen;
+    Platform::StartupHooks::AfterFirstSceneLoad(1000, [&seen] {
+        GameObject::Create("Probe")->AddScript<ScreenProbe>(seen, [] {
+            std::vector<Vector3> points;
+            Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+            if (!level || !level->world) return points;
+            level->world->Q().For<Game::CarComp, Korvan::Bridge::TransformComp>(
+                [&](Game::CarComp& car, Korvan::Bridge::TransformComp& t) {
+                    if (car.animationPlaying && t.transform)
+                        points.push_back(t.transform->position());
+                });
+            return points;
+        });
+    });
+    const std::string fixtures = std::string(std::getenv("TRAFFIC_ASSETS")) + "/../tests/fixtures";
+    options.level = fixtures + "/levels/cli_swipe.json";
+    options.script = fixtures + "/cli_swipe_script.txt";
+    options.seed = 1;
+    options.screenshot = ShotPath("level_swipe.png");
+    options.frames = 372;  // the swerve is under way
+    ASSERT_EQ(App::RunScreenshot(options), 0);
+
+    Picture shot(*options.screenshot);
+    ASSERT_TRUE(shot.loaded());
+    ASSERT_EQ(seen.points.size(), 1u) << "one car is swerving";
+    EXPECT_GT(shot.Count(seen.points[0].x, seen.points[0].y, 28, Saturated), 40);
+    // The left edge, half-way up: grass.
+    const Pixel side = shot.At(10, 480);
+    EXPECT_GT(side.g, side.r + 30);
+    EXPECT_GT(side.g, side.b + 30);
+}
+
 }  // namespace
