@@ -19,6 +19,7 @@
 #include "korvan/cheat/cheat_manager.h"
 #include "korvan/ecs/filter.h"
 #include "korvan/grid/grid_comp.h"
+#include "korvan/services/ad_service.h"
 #include "platform/app/application.h"
 #include "platform/engine/engine.h"
 #include "platform/glfw/glfw_backend.h"
@@ -149,6 +150,39 @@ struct FrameTimes {
     }
 };
 
+// The ad service's three formats, through whatever handler it has (the fake popups in
+// development mode).
+void DrawAds() {
+    Korvan::Services::AdService* ads = Korvan::Services::AdService::Instance();
+    if (ads == nullptr) return;
+    ImGui::Separator();
+    ImGui::TextUnformatted("Ads");
+    if (ImGui::Button("Interstitial"))
+        QueueDevelopmentAction([] {
+            if (auto* service = Korvan::Services::AdService::Instance())
+                service->ShowInter([] { Platform::Log::Info("[Dev] interstitial closed"); });
+        });
+    ImGui::SameLine();
+    if (ImGui::Button("Rewarded"))
+        QueueDevelopmentAction([] {
+            if (auto* service = Korvan::Services::AdService::Instance())
+                service->ShowRewarded([](bool watched) {
+                    Platform::Log::Info("[Dev] rewarded ad closed, watched: {}", watched);
+                });
+        });
+    ImGui::SameLine();
+    if (ImGui::Button(ads->ShowingBanner() ? "Hide banner" : "Banner"))
+        QueueDevelopmentAction([] {
+            auto* service = Korvan::Services::AdService::Instance();
+            if (!service) return;
+            if (service->ShowingBanner()) {
+                service->HideBanner();
+            } else {
+                service->ShowBanner();
+            }
+        });
+}
+
 void DrawPanel(const FrameTimes& times) {
     // Below the HUD's top row, so its buttons stay reachable.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
@@ -163,6 +197,7 @@ void DrawPanel(const FrameTimes& times) {
     ImGui::Text("Frame %.2f ms (avg %.2f ms, %.0f fps)", times.last(), average,
                 average > 0 ? 1000.0 / average : 0.0);
     DrawLevel();
+    DrawAds();
     ImGui::Separator();
     ImGui::TextUnformatted("Cheats");
     for (std::size_t i = 0; i < CheatManager::scannedObjects.size(); ++i) {
