@@ -6,6 +6,8 @@
 #include "platform/app/application.h"
 #include "platform/app/startup_hooks.h"
 #include "platform/debug/debug_lines.h"
+#include "platform/graphics/render_settings.h"
+#include "platform/graphics/sprite_shapes.h"
 #include "platform/gui/gui_pass.h"
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"
@@ -163,6 +165,8 @@ void Engine::ResetProgramState() {
     Screen::Reset();
     EventSystem::Reset();
     Application::Reset();
+    RenderSettings::Reset();
+    SpriteShapes::Reset();
 }
 
 }  // namespace Platform
