@@ -22,7 +22,7 @@ constexpr std::array<Vector2Int, 8> kNeighborsAll{
 
 }  // namespace
 
-Vector2Int GridPositions::Layout::At(int i) const {
+Vector2Int GridPositionLayout::At(int i) const {
     switch (shape) {
         case Shape::Board:
             return {i % width, i / width};

@@ -4,67 +4,33 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <iterator>
 
+#include "korvan/grid/indexed_positions.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector2_int.h"
 #include "platform/math/vector3.h"
 
 namespace Korvan::Grid {
 
-// A lazy sequence of cell positions: it holds the board's width and a few counters and works
-// each position out on demand; every range-for starts again from the first.
-class GridPositions {
-public:
+// What a walk over cells or neighbours works each position out from.
+struct GridPositionLayout {
     enum class Shape { Board, Column, Row, Neighbors, NeighborsAll };
+    Shape shape = Shape::Board;
+    Platform::Vector2Int origin;
+    int width = 0;
 
-    // What a position is worked out from; iterators carry a copy, so they outlive the range.
-    struct Layout {
-        Shape shape = Shape::Board;
-        Platform::Vector2Int origin;
-        int width = 0;
+    Platform::Vector2Int At(int i) const;
+};
 
-        Platform::Vector2Int At(int i) const;
-    };
+// A lazy sequence of cell positions: it holds the board's width and a few counters and works
+// each position out on demand.
+class GridPositions : public IndexedPositions<GridPositionLayout> {
+public:
+    using Shape = GridPositionLayout::Shape;
+    using Layout = GridPositionLayout;
 
     GridPositions(Shape shape, Platform::Vector2Int origin, int width, int count)
-        : layout_{shape, origin, width}, count_(count < 0 ? 0 : count) {}
-
-    class iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Platform::Vector2Int;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = Platform::Vector2Int;
-
-        iterator() = default;
-        iterator(Layout layout, int i) : layout_(layout), i_(i) {}
-        Platform::Vector2Int operator*() const { return layout_.At(i_); }
-        iterator& operator++() {
-            ++i_;
-            return *this;
-        }
-        iterator operator++(int) {
-            iterator before = *this;
-            ++i_;
-            return before;
-        }
-        bool operator==(const iterator& o) const { return i_ == o.i_; }
-
-    private:
-        Layout layout_;
-        int i_ = 0;
-    };
-
-    iterator begin() const { return {layout_, 0}; }
-    iterator end() const { return {layout_, count_}; }
-    int size() const { return count_; }
-
-private:
-    Layout layout_;
-    int count_;
+        : IndexedPositions(Layout{shape, origin, width}, count) {}
 };
 
 struct GridDescription {
