@@ -7,6 +7,8 @@
 #include "app/options.h"
 #include "app/run.h"
 #include "app/run_window.h"
+#include "app/solver.h"
+#include "app/validate_levels.h"
 #include "platform/app/application.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
         std::printf("traffic %s\n", Platform::Application::Version().c_str());
         return 0;
     }
+    if (options.validateLevels) return App::ValidateLevels(options, argv[0]);
+    if (options.solve) return App::RunSolve(options);
     if (options.screenshot) return App::RunScreenshot(options);
     if (options.headless) return App::RunHeadless(options);
     return App::RunWindow(options);

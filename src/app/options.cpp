@@ -122,6 +122,12 @@ const std::vector<Flag>& Flags() {
         {"--screenshot", "FILE",
          "draw frame --frames (default 1) offscreen, write it as a PNG and exit",
          PathInto(&Options::screenshot)},
+        {"--solve", "FILE",
+         "headless: play this level file by itself, print its swipes as a script and a summary",
+         PathInto(&Options::solve)},
+        {"--validate-levels", "",
+         "check every level of the scene list: solved within its timeLimit, never without input",
+         [](Options& o, std::string_view) { return o.validateLevels = true, std::string(); }},
         {"--no-vsync", "", "window runs draw as fast as they can (for measuring frame times)",
          [](Options& o, std::string_view) { return o.vsync = false, std::string(); }},
     };

@@ -1,0 +1,243 @@
+// The solver's look at the road and the level play loop it shares with replays.
+#include "app/solver.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <unordered_map>
+
+#include "app/development_keys.h"
+#include "app/level_trace.h"
+#include "app/run_plan.h"
+#include "game/cars/car_comp.h"
+#include "game/cars/change_line.h"
+#include "game/level/level_controller.h"
+#include "korvan/ecs/filter.h"
+#include "korvan/grid/grid_comp.h"
+#include "korvan/grid/grid_fall_comp.h"
+#include "platform/log/log.h"
+#include "platform/time/time.h"
+
+namespace App {
+namespace {
+
+using Korvan::Ecs::Entity;
+using Platform::Vector2Int;
+
+// How far ahead, in cells, a car looks for what holds it up.
+constexpr int kLookAhead = 3;
+// A swipe is followed by this much quiet before the next, so its animation has begun and ended.
+constexpr double kSwipeCooldown = 0.25;
+
+struct SeenCar {
+    int entity = 0;
+    Vector2Int cell;  // the front-most cell it holds
+    float speed = 0;  // cruising speed; 0 parked
+    float currentSpeed = 0;
+    bool busy = false;  // swerving, bumping or ordered to
+    bool parked() const { return speed == 0; }
+};
+
+// The board as a player sees it: which car is in which cell.
+struct Road {
+    Vector2Int size;
+    std::vector<int> cells;  // index into cars, -1 empty
+    std::vector<SeenCar> cars;
+
+    int At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= size.x || y >= size.y) return -2;
+        return cells[x + y * size.x];
+    }
+    bool Empty(int x, int y) const { return At(x, y) == -1; }
+    bool ParkedAhead(int x, int y) const {
+        for (int r = y + 1; r < size.y; ++r)
+            if (int i = At(x, r); i >= 0 && cars[i].parked()) return true;
+        return false;
+    }
+    bool MovingBelow(int x, int y) const {
+        for (int r = 0; r < y; ++r)
+            if (int i = At(x, r); i >= 0 && !cars[i].parked()) return true;
+        return false;
+    }
+};
+
+std::optional<Road> LookAtRoad(Game::LevelController& level) {
+    Korvan::Grid::GridComp* grid = level.FindGrid();
+    if (grid == nullptr || !grid->gridContainer) return std::nullopt;
+    Road road;
+    road.size = grid->gridContainer->description.size;
+    road.cells.assign(static_cast<size_t>(road.size.x * road.size.y), -1);
+    std::unordered_map<int, int> byEntity;
+    level.world->Q().For<Game::CarComp>([&](Entity e, Game::CarComp& car) {
+        SeenCar seen;
+        seen.entity = e.id.idx;
+        seen.speed = car.speed;
+        seen.busy = car.animationPlaying || e.HasComponent<Game::ChangeLine>();
+        if (e.HasComponent<Korvan::Grid::GridFallComp>())
+            seen.currentSpeed = e.GetComponent<Korvan::Grid::GridFallComp>().speed;
+        seen.cell = {-1, -1};
+        byEntity[e.id.idx] = static_cast<int>(road.cars.size());
+        road.cars.push_back(seen);
+    });
+    for (int y = 0; y < road.size.y; ++y)
+        for (int x = 0; x < road.size.x; ++x) {
+            Entity e = grid->gridContainer->GetCell(x, y);
+            if (e.IsNull() || !e.IsAlive()) continue;
+            auto it = byEntity.find(e.id.idx);
+            if (it == byEntity.end()) continue;
+            road.cells[x + y * road.size.x] = it->second;
+            road.cars[it->second].cell = {x, y};  // rows go up: the last one seen is the front
+        }
+    return road;
+}
+
+struct Swipe {
+    Vector2Int cell;
+    int direction;
+    int entity;
+};
+
+// A swipe the game did not take (a tutorial step wants another car, or another way) is not
+// tried again on that car that way for a while.
+struct Refusal {
+    int entity;
+    int direction;
+    double until;
+};
+constexpr double kRefusalSeconds = 2.0;
+
+bool Refused(const std::vector<Refusal>& refusals, int entity, int direction, double now) {
+    for (const Refusal& r : refusals)
+        if (r.entity == entity && r.direction == direction && now < r.until) return true;
+    return false;
+}
+
+// One swipe that lets a held-up moving car go on, or none.
+std::optional<Swipe> ChooseSwipe(const Road& road, const std::vector<Refusal>& refusals,
+                                 double now) {
+    for (const SeenCar& car : road.cars)
+        if (car.busy) return std::nullopt;  // one move at a time, the next after it ends
+    // The cars nearest the top first: their queues hold up the most.
+    for (int y = road.size.y - 1; y >= 0; --y)
+        for (int x = 0; x < road.size.x; ++x) {
+            const int i = road.At(x, y);
+            if (i < 0 || road.cars[i].parked() || road.cars[i].cell != Vector2Int{x, y}) continue;
+            const SeenCar& car = road.cars[i];
+            int ahead = -1;
+            int aheadRow = 0;
+            for (int r = y + 1; r <= y + kLookAhead && ahead < 0; ++r)
+                if (int j = road.At(x, r); j >= 0 && j != i) ahead = j, aheadRow = r;
+            if (ahead < 0) continue;
+            const SeenCar& blocker = road.cars[ahead];
+            const bool heldUp =
+                blocker.parked() || (aheadRow == y + 1 && blocker.currentSpeed < car.speed - 0.5f);
+            if (!heldUp) continue;
+            // The moving car into a free line with no parked car ahead.
+            for (int d : {-1, 1}) {
+                const int c = x + d;
+                if (road.Empty(c, y) && road.Empty(c, y + 1) && road.At(c, y - 1) != -2 &&
+                    !road.ParkedAhead(c, y) && !Refused(refusals, car.entity, d, now))
+                    return Swipe{{x, y}, d, car.entity};
+            }
+            // Or the parked car out of the way, into a line no moving car is coming up.
+            if (blocker.parked())
+                for (int d : {-1, 1}) {
+                    const int c = x + d;
+                    if (road.Empty(c, aheadRow) && !road.MovingBelow(c, aheadRow) &&
+                        !Refused(refusals, blocker.entity, d, now))
+                        return Swipe{{x, aheadRow}, d, blocker.entity};
+                }
+        }
+    return std::nullopt;
+}
+
+// Script times are written to the millisecond, never past the frame that feeds them.
+double ScriptTime(double frameTime) {
+    return std::floor(frameTime * 1000.0 + 1e-6) / 1000.0;
+}
+
+}  // namespace
+
+LevelPlay PlayLevel(Platform::Engine& engine, Platform::HeadlessBackend& backend, float dt,
+                    double timeLimit, std::vector<ScriptAction> actions, bool solve) {
+    LevelPlay play;
+    ScriptPlayer scripted(std::move(actions), LocateCell);
+    std::optional<ScriptPlayer> own;
+    double quietUntil = 0;
+    std::optional<Swipe> pending;  // the last swipe, until it is seen taken or not
+    std::vector<Refusal> refusals;
+    while (engine.running() && !Interrupted()) {
+        const double frameTime = Platform::Time::time() + dt;
+        if (!scripted.finished())
+            scripted.Feed(backend, frameTime);
+        else if (own)
+            own->Feed(backend, frameTime);
+        engine.Step(dt);
+        ++play.frames;
+        Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+        if (!level || !level->world) break;
+        const double now = Platform::Time::time();
+        if (level->levelState().state != Game::GameState::Game || now >= timeLimit) break;
+        if (!solve || (own && !own->finished())) continue;
+        std::optional<Road> road = LookAtRoad(*level);
+        if (!road) continue;
+        // The finger has lifted: the car it swiped swerves now, or the game refused the swipe.
+        if (pending) {
+            bool taken = false;
+            for (const SeenCar& car : road->cars)
+                if (car.entity == pending->entity && car.busy) taken = true;
+            if (!taken)
+                refusals.push_back({pending->entity, pending->direction, now + kRefusalSeconds});
+            pending.reset();
+        }
+        if (now < quietUntil) continue;
+        std::optional<Swipe> swipe = ChooseSwipe(*road, refusals, now);
+        if (!swipe) continue;
+        ScriptAction action;
+        action.kind = ScriptAction::Kind::Swipe;
+        action.time = ScriptTime(now + dt);
+        action.cell = swipe->cell;
+        action.direction = swipe->direction;
+        own.emplace(std::vector<ScriptAction>{action}, LocateCell);
+        pending = swipe;
+        quietUntil = action.time + kSwipeCooldown;
+        play.script += fmt::format("at {:.3f} swipe {} {} {}\n", action.time, action.cell.x,
+                                   action.cell.y, action.direction < 0 ? "left" : "right");
+    }
+    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+    play.summary = SummaryLine(level.get(), play.frames);
+    play.completed = level && level->levelState().state == Game::GameState::LevelComplete;
+    play.time = Platform::Time::time();
+    return play;
+}
+
+int RunSolve(const Options& options) {
+    Options levelRun = options;
+    levelRun.level = options.solve;
+    RunPlan plan = PlanRun(levelRun);
+    if (plan.exitCode != 0) return plan.exitCode;
+    CatchInterrupts();
+
+    Platform::HeadlessBackend backend;
+    backend.SetScreen(options.screenWidth, options.screenHeight);
+    Platform::Engine engine(backend);
+    if (!engine.Boot(plan.firstScene)) return 1;
+    InstallDevelopmentKeys(nullptr);
+    const float dt = static_cast<float>(options.dt);
+    UseFixedDelta(dt);
+
+    LevelPlay play =
+        PlayLevel(engine, backend, dt, plan.level->timeLimit, std::move(plan.actions), true);
+    std::printf("# traffic --headless --level %s --script FILE%s\n", plan.level->path.c_str(),
+                options.seed ? fmt::format(" --seed {}", *options.seed).c_str() : "");
+    std::printf("%s%s\n", play.script.c_str(), play.summary.c_str());
+    std::fflush(stdout);
+    engine.Shutdown();
+    Platform::Log::Info("solver: {} after {} s", play.completed ? "solved" : "not solved",
+                        play.time);
+    return 0;
+}
+
+}  // namespace App
