@@ -142,13 +142,26 @@ std::optional<Swipe> ChooseSwipe(const Road& road, const std::vector<Refusal>& r
                     return Swipe{{x, y}, d, car.entity};
             }
             // Or the parked car out of the way, into a line no moving car is coming up.
-            if (blocker.parked())
-                for (int d : {-1, 1}) {
-                    const int c = x + d;
-                    if (road.Empty(c, aheadRow) && !road.MovingBelow(c, aheadRow) &&
-                        !Refused(refusals, blocker.entity, d, now))
-                        return Swipe{{x, aheadRow}, d, blocker.entity};
-                }
+            if (!blocker.parked()) continue;
+            for (int d : {-1, 1}) {
+                const int c = x + d;
+                if (road.Empty(c, aheadRow) && !road.MovingBelow(c, aheadRow) &&
+                    !Refused(refusals, blocker.entity, d, now))
+                    return Swipe{{x, aheadRow}, d, blocker.entity};
+            }
+            // Or make room for it: the parked car beside it one further the same way.
+            for (int d : {-1, 1}) {
+                const int c = x + d;
+                const int beside = road.At(c, aheadRow);
+                if (beside >= 0 && road.cars[beside].parked() && !road.cars[beside].busy &&
+                    road.Empty(c + d, aheadRow) && !road.MovingBelow(c + d, aheadRow) &&
+                    !Refused(refusals, road.cars[beside].entity, d, now))
+                    return Swipe{{c, aheadRow}, d, road.cars[beside].entity};
+            }
+            // Last, into any free line: the cars coming up it are seen to in their turn.
+            for (int d : {-1, 1})
+                if (road.Empty(x + d, aheadRow) && !Refused(refusals, blocker.entity, d, now))
+                    return Swipe{{x, aheadRow}, d, blocker.entity};
         }
     return std::nullopt;
 }
