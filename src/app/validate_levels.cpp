@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "game/content/scene_flow_templates.h"
 #include "game/level/level_file.h"
@@ -21,19 +23,31 @@ std::string Quoted(const std::string& text) {
     return out + "'";
 }
 
-// The last line a command printed to stdout.
-std::string LastLine(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {};
+// A command started now whose last line of output is read later, so runs overlap.
+struct Started {
+    FILE* pipe = nullptr;
+};
+
+Started Start(const std::string& command) {
+    return Started{popen(command.c_str(), "r")};
+}
+
+// The last line the command printed to stdout, once it has ended.
+std::string LastLine(Started& started) {
+    if (started.pipe == nullptr) return {};
     std::string all;
     std::array<char, 4096> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), started.pipe))
         all.append(buffer.data(), n);
-    pclose(pipe);
+    pclose(started.pipe);
+    started.pipe = nullptr;
     while (!all.empty() && all.back() == '\n') all.pop_back();
     const size_t start = all.rfind('\n');
     return start == std::string::npos ? all : all.substr(start + 1);
 }
+
+// Levels whose runs go at the same time.
+constexpr int kLevelsAtOnce = 4;
 
 bool Completed(const std::string& summary) {
     return summary.find("\"state\": \"LevelComplete\"") != std::string::npos;
@@ -67,25 +81,45 @@ int ValidateLevels(const Options& options, const std::string& program) {
     if (options.seed) common += fmt::format(" --seed {}", *options.seed);
 
     int failures = 0;
-    for (int n = 1; n <= Game::kLevelSceneCount; ++n) {
-        const std::string file = Game::LevelFileOfScene(n);
-        Game::LevelFileResult loaded = Game::LoadLevelFile(file);
-        if (!loaded.ok()) {
-            std::printf("level %d %s: %s\n", n, file.c_str(), loaded.error.c_str());
-            ++failures;
-            continue;
+    for (int first = 1; first <= Game::kLevelSceneCount; first += kLevelsAtOnce) {
+        const int last = std::min(first + kLevelsAtOnce - 1, Game::kLevelSceneCount);
+        struct Runs {
+            std::string file;
+            std::string error;
+            Started solved, idle;
+        };
+        std::vector<Runs> runs;
+        for (int n = first; n <= last; ++n) {
+            Runs r;
+            r.file = Game::LevelFileOfScene(n);
+            Game::LevelFileResult loaded = Game::LoadLevelFile(r.file);
+            if (!loaded.ok()) {
+                r.error = loaded.error;
+            } else {
+                r.solved =
+                    Start(Quoted(self) + common + " --solve " + Quoted(r.file) + " 2>/dev/null");
+                r.idle =
+                    Start(Quoted(self) + common + " --level " + Quoted(r.file) + " 2>/dev/null");
+            }
+            runs.push_back(std::move(r));
         }
-        const std::string solved =
-            LastLine(Quoted(self) + common + " --solve " + Quoted(file) + " 2>/dev/null");
-        const std::string idle =
-            LastLine(Quoted(self) + common + " --level " + Quoted(file) + " 2>/dev/null");
-        LevelVerdict verdict;
-        verdict.solved = Completed(solved);
-        verdict.solvedSeconds = static_cast<double>(Frames(solved)) * options.dt;
-        verdict.idleCompletes = Completed(idle);
-        if (!verdict.ok()) ++failures;
-        std::printf("%s\n", VerdictLine(n, file, verdict).c_str());
-        std::fflush(stdout);
+        for (int n = first; n <= last; ++n) {
+            Runs& r = runs[static_cast<size_t>(n - first)];
+            if (!r.error.empty()) {
+                std::printf("level %d %s: %s\n", n, r.file.c_str(), r.error.c_str());
+                ++failures;
+                continue;
+            }
+            const std::string solved = LastLine(r.solved);
+            const std::string idle = LastLine(r.idle);
+            LevelVerdict verdict;
+            verdict.solved = Completed(solved);
+            verdict.solvedSeconds = static_cast<double>(Frames(solved)) * options.dt;
+            verdict.idleCompletes = Completed(idle);
+            if (!verdict.ok()) ++failures;
+            std::printf("%s\n", VerdictLine(n, r.file, verdict).c_str());
+            std::fflush(stdout);
+        }
     }
     if (!options.dataDir) std::filesystem::remove_all(dataDir, ec);
     std::printf("%d of %d levels pass\n", Game::kLevelSceneCount - failures,
