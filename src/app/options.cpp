@@ -180,8 +180,9 @@ ParseResult ParseOptions(const std::vector<std::string_view>& args) {
 std::string UsageText() {
     std::string text = "usage: traffic [options]\n\noptions:\n";
     for (const Flag& flag : Flags()) {
-        std::string left = std::string(flag.name);
-        if (!flag.valueName.empty()) left += " " + std::string(flag.valueName);
+        const std::string left = flag.valueName.empty()
+                                     ? std::string(flag.name)
+                                     : fmt::format("{} {}", flag.name, flag.valueName);
         text += fmt::format("  {:<20} {}\n", left, flag.help);
     }
     return text;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "korvan/bridge/transform_comp.h"
+#include "korvan/ecs/world.h"
 #include "korvan/ui/ui_state_comp.h"
 
 namespace Korvan::UI {
