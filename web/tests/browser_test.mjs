@@ -1,0 +1,289 @@
+// Plays the web build's tutorial level in headless Chromium on a phone-sized touch screen with
+// real touch events, then reloads the page and expects the game to resume at level 2.
+//
+//   node browser_test.mjs --url http://127.0.0.1:8080/ [--screenshots DIR]
+//
+// Chromium comes from $CHROMIUM or `chromium` on PATH; no browser is ever downloaded.
+// Screenshots of each step go to build/web/screenshots/ unless told otherwise.
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {chromium} from 'playwright-core';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+const started = performance.now();
+
+function log(line) {
+    const seconds = ((performance.now() - started) / 1000).toFixed(1).padStart(5);
+    process.stdout.write(`browser-test [${seconds} s] ${line}\n`);
+}
+
+function parseArgs(argv) {
+    const options = {
+        url: process.env.TRAFFIC_URL || '',
+        screenshots: path.join(repo, 'build', 'web', 'screenshots'),
+    };
+    for (let i = 0; i < argv.length; ++i) {
+        if (argv[i] === '--url' && i + 1 < argv.length) options.url = argv[++i];
+        else if (argv[i] === '--screenshots' && i + 1 < argv.length)
+            options.screenshots = path.resolve(argv[++i]);
+        else throw new Error(`unknown argument '${argv[i]}' (wants --url URL [--screenshots DIR])`);
+    }
+    if (!options.url) throw new Error('no page to open: pass --url http://127.0.0.1:PORT/');
+    return options;
+}
+
+function findChromium() {
+    const fromEnv = process.env.CHROMIUM;
+    if (fromEnv) {
+        if (!fs.existsSync(fromEnv)) throw new Error(`$CHROMIUM is '${fromEnv}', which does not exist`);
+        return fromEnv;
+    }
+    try {
+        return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+    } catch {
+        throw new Error('chromium is not on PATH: install it (apt-get install chromium) or set $CHROMIUM');
+    }
+}
+
+// The page's console, kept short so a failure can show what the game said last.
+const consoleLines = [];
+function remember(line) {
+    consoleLines.push(line);
+    if (consoleLines.length > 60) consoleLines.shift();
+}
+
+let step = 'start';
+let page = null;
+let lastStatus = null;
+
+async function status() {
+    lastStatus = await page.evaluate(() => (window.trafficTest ? window.trafficTest.status() : null));
+    return lastStatus;
+}
+
+// Polls the page's status until `accept` holds; fails early when the level is lost.
+async function waitForStatus(what, accept, timeoutMs) {
+    log(`waiting for ${what} (up to ${timeoutMs / 1000} s)`);
+    const deadline = performance.now() + timeoutMs;
+    for (;;) {
+        let s = null;
+        try {
+            s = await status();
+        } catch (error) {
+            // The page is between documents while it loads; try again.
+            if (!/context was destroyed|navigation/i.test(String(error))) throw error;
+        }
+        if (s && accept(s)) return s;
+        if (s && s.state === 'LevelFailed') throw new Error(`level ${s.level} failed while waiting for ${what}`);
+        if (performance.now() > deadline) throw new Error(`no ${what} after ${timeoutMs / 1000} s`);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+}
+
+// Waits until the game has drawn `count` more frames, so it has read the touches sent so far.
+async function waitFrames(count, timeoutMs = 30000) {
+    await page.evaluate(
+        async ([count, timeoutMs]) => {
+            const target = window.trafficTest.status().frames + count;
+            const deadline = performance.now() + timeoutMs;
+            while (window.trafficTest.status().frames < target) {
+                if (performance.now() > deadline) throw new Error(`the game drew no ${count} frames in ${timeoutMs / 1000} s`);
+                await new Promise((resolve) => requestAnimationFrame(resolve));
+            }
+        },
+        [count, timeoutMs]);
+}
+
+async function cell(x, y) {
+    const point = await page.evaluate(([x, y]) => window.trafficTest.cellToPage(x, y), [x, y]);
+    if (!point || !Number.isFinite(point.x) || !Number.isFinite(point.y))
+        throw new Error(`cellToPage(${x}, ${y}) gave ${JSON.stringify(point)}`);
+    return point;
+}
+
+// One finger: down at `from`, a few moves to `to` over about `durationMs`, up. The game sees the
+// finger down for a couple of frames before it moves, and the last move before it lifts.
+async function drag(cdp, from, to, {id = 1, moves = 5, durationMs = 150} = {}) {
+    const touch = (x, y) => [{x, y, id, radiusX: 4, radiusY: 4, force: 1}];
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch(from.x, from.y)});
+    await waitFrames(2);
+    for (let i = 1; i <= moves; ++i) {
+        await new Promise((resolve) => setTimeout(resolve, durationMs / moves));
+        const x = from.x + ((to.x - from.x) * i) / moves;
+        const y = from.y + ((to.y - from.y) * i) / moves;
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: touch(x, y)});
+    }
+    await waitFrames(1);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await waitFrames(2);
+}
+
+// A sideways swipe of one cell width starting on the centre of cell (x, y).
+async function swipeCell(cdp, x, y, side) {
+    const from = await cell(x, y);
+    const beside = await cell(x + side, y);
+    log(`swipe ${side > 0 ? 'right' : 'left'} from cell (${x}, ${y}) at ${from.x.toFixed(1)}, ${from.y.toFixed(1)} to ${beside.x.toFixed(1)}`);
+    await drag(cdp, from, {x: beside.x, y: from.y});
+}
+
+let shotCount = 0;
+async function screenshot(dir, name) {
+    const file = path.join(dir, `${String(++shotCount).padStart(2, '0')}-${name}.png`);
+    await page.screenshot({path: file});
+    log(`screenshot ${file.startsWith(repo + path.sep) ? path.relative(repo, file) : file}`);
+}
+
+async function run(options) {
+    fs.mkdirSync(options.screenshots, {recursive: true});
+    for (const old of fs.readdirSync(options.screenshots))
+        if (old.endsWith('.png')) fs.rmSync(path.join(options.screenshots, old));
+
+    const executablePath = findChromium();
+    const args = [
+        '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync', '--use-angle=swiftshader',
+        '--enable-unsafe-swiftshader',
+    ];
+    if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
+    const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'traffic-browser-test-'));
+    step = 'launch Chromium';
+    log(`launching ${executablePath} (profile ${userDataDir})`);
+    const context = await chromium.launchPersistentContext(userDataDir, {
+        executablePath,
+        headless: true,
+        args,
+        viewport: {width: 390, height: 844},
+        deviceScaleFactor: 3,
+        isMobile: true,
+        hasTouch: true,
+    });
+    try {
+        page = context.pages()[0] || (await context.newPage());
+        page.on('console', (message) => remember(`[${message.type()}] ${message.text()}`));
+        page.on('pageerror', (error) => remember(`[pageerror] ${error.message}`));
+        page.on('requestfailed', (request) => remember(`[requestfailed] ${request.url()} ${request.failure()?.errorText}`));
+        page.on('response', (response) => {
+            if (response.status() >= 400) remember(`[http ${response.status()}] ${response.url()}`);
+        });
+        const cdp = await context.newCDPSession(page);
+        const summary = {};
+
+        step = 'open the page';
+        log(`opening ${options.url}`);
+        await page.goto(options.url, {waitUntil: 'load', timeout: 60000});
+        await page.waitForFunction(() => window.trafficTest !== undefined, null, {timeout: 60000})
+            .catch(() => { throw new Error('the page has no window.trafficTest'); });
+
+        step = 'level 1 starts';
+        let s = await waitForStatus('level 1 in state "Game"', (s) => s.level === 1 && s.state === 'Game', 180000);
+        await waitFrames(30);
+        s = await status();
+        summary.firstLevelFrameMs = s.firstLevelFrameMs;
+        log(`level 1 is playing: ${JSON.stringify(s)}`);
+        if (typeof s.firstLevelFrameMs !== 'number') throw new Error(`firstLevelFrameMs is ${s.firstLevelFrameMs} while level 1 plays`);
+        await screenshot(options.screenshots, 'level-1-start');
+
+        step = 'the page is laid out for a phone';
+        const layout = await page.evaluate(() => {
+            const canvas = document.querySelector('#canvas');
+            const box = canvas ? canvas.getBoundingClientRect() : null;
+            return {
+                innerWidth, innerHeight, devicePixelRatio,
+                scale: window.visualViewport ? window.visualViewport.scale : 1,
+                canvas: canvas && {cssWidth: box.width, cssHeight: box.height, width: canvas.width, height: canvas.height},
+            };
+        });
+        log(`layout ${JSON.stringify(layout)}`);
+        if (!layout.canvas) throw new Error('the page has no #canvas');
+        if (layout.innerWidth !== 390 || layout.scale !== 1)
+            throw new Error(`the page is not laid out at the phone's width (innerWidth ${layout.innerWidth}, zoom ${layout.scale}): a missing viewport meta tag?`);
+        if (Math.abs(layout.canvas.cssWidth - 390) > 1 || Math.abs(layout.canvas.cssHeight - 844) > 1)
+            throw new Error(`the canvas does not fill the screen: ${layout.canvas.cssWidth}x${layout.canvas.cssHeight} CSS pixels`);
+        if (Math.abs(layout.canvas.width - 390 * 3) > 3 || Math.abs(layout.canvas.height - 844 * 3) > 3)
+            throw new Error(`the canvas has ${layout.canvas.width}x${layout.canvas.height} pixels, not its CSS size times the device pixel ratio (1170x2532)`);
+
+        step = 'a finger dragged up the screen does not scroll or zoom the page';
+        // Column 0 holds no car: the tutorial ignores this finger.
+        const low = await cell(0, 2);
+        await drag(cdp, low, {x: low.x, y: low.y - 300}, {id: 7});
+        const scroll = await page.evaluate(() => ({
+            scrollY: window.scrollY, scrollX: window.scrollX,
+            scale: window.visualViewport ? window.visualViewport.scale : 1,
+            offsetTop: window.visualViewport ? window.visualViewport.offsetTop : 0,
+        }));
+        if (scroll.scrollY !== 0 || scroll.scrollX !== 0 || scroll.scale !== 1 || scroll.offsetTop !== 0)
+            throw new Error(`the page moved under the finger: ${JSON.stringify(scroll)}`);
+        s = await status();
+        if (s.level !== 1 || s.state !== 'Game') throw new Error(`the drag changed the level: ${JSON.stringify(s)}`);
+
+        // The tutorial's way through: the marked car in line 1 right, then the one in line 3 left.
+        step = 'first swipe: the car in cell (1, 5) right';
+        const playStart = await status();
+        const playStartMs = performance.now();
+        await swipeCell(cdp, 1, 5, +1);
+        await waitFrames(20);
+        await screenshot(options.screenshots, 'level-1-first-swipe');
+
+        step = 'second swipe: the car in cell (3, 7) left';
+        await swipeCell(cdp, 3, 7, -1);
+        await waitFrames(20);
+        await screenshot(options.screenshots, 'level-1-second-swipe');
+
+        step = 'level 1 completes';
+        s = await waitForStatus('level 1 in state "LevelComplete"', (s) => s.level === 1 && s.state === 'LevelComplete', 120000);
+        summary.frameMs = s.frameMs;
+        summary.frameIntervalMs = (performance.now() - playStartMs) / Math.max(1, s.frames - playStart.frames);
+        log(`level 1 complete: ${JSON.stringify(s)}`);
+        await waitFrames(30);  // the end screen's panel slides in
+        const continueButton = await page.evaluate(() => window.trafficTest.buttonToPage('Continue'));
+        log(`"Continue" button at ${JSON.stringify(continueButton)}`);
+        await screenshot(options.screenshots, 'level-1-complete');
+
+        step = 'the progress is stored';
+        log('waiting for trafficTest.saved() (up to 30 s)');
+        let timer;
+        await Promise.race([
+            page.evaluate(() => window.trafficTest.saved()),
+            new Promise((_, reject) => {
+                timer = setTimeout(() => reject(new Error('trafficTest.saved() did not resolve in 30 s')), 30000);
+            }),
+        ]).finally(() => clearTimeout(timer));
+
+        step = 'after a reload the game starts at level 2';
+        log('reloading the page');
+        await page.reload({waitUntil: 'load', timeout: 60000});
+        s = await waitForStatus('level 2 in state "Game"', (s) => s.level === 2 && s.state === 'Game', 180000);
+        await waitFrames(30);
+        s = await status();
+        if (s.level !== 2 || s.state !== 'Game') throw new Error(`level 2 did not keep playing: ${JSON.stringify(s)}`);
+        summary.levelAfterReload = s.level;
+        summary.reloadFirstLevelFrameMs = s.firstLevelFrameMs;
+        await screenshot(options.screenshots, 'level-2-after-reload');
+
+        summary.wallMs = Math.round(performance.now() - started);
+        for (const key of Object.keys(summary))
+            if (typeof summary[key] === 'number' && !Number.isInteger(summary[key])) summary[key] = Number(summary[key].toFixed(2));
+        log('passed');
+        process.stdout.write(`browser-test summary ${JSON.stringify(summary)}\n`);
+    } catch (error) {
+        if (page) await page.screenshot({path: path.join(options.screenshots, 'failure.png')}).catch(() => {});
+        throw error;
+    } finally {
+        await context.close().catch(() => {});
+        fs.rmSync(userDataDir, {recursive: true, force: true});
+    }
+}
+
+try {
+    await run(parseArgs(process.argv.slice(2)));
+} catch (error) {
+    process.stderr.write(`browser-test: FAILED at step "${step}": ${error.message}\n`);
+    if (lastStatus) process.stderr.write(`browser-test: last status ${JSON.stringify(lastStatus)}\n`);
+    process.stderr.write(`browser-test: last ${consoleLines.length} lines of the page's console:\n`);
+    for (const line of consoleLines) process.stderr.write(`  ${line}\n`);
+    process.exit(1);
+}
