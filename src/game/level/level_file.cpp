@@ -305,13 +305,14 @@ LevelFileResult ParseLevelFile(std::string_view text, const std::string& fileNam
         return result;
     }
     try {
-        RequireObject(*root, "", {"grid", "levelSettings", "cars", "markers", "timeLimit"});
+        RequireObject(*root, "", {"note", "grid", "levelSettings", "cars", "markers", "timeLimit"});
         LevelFile level;
         level.path = fileName;
         level.grid = ReadGrid(*root);
         level.levelSettings = ReadSettings(*root, level.grid);
         level.cars = ReadCars(*root, level.grid);
         level.markers = ReadMarkers(*root);
+        if (const Json* note = Member(*root, "note")) level.note = ReadString(*note, "note");
         if (const Json* limit = Member(*root, "timeLimit")) {
             level.timeLimit = ReadFloat(*limit, "timeLimit");
             if (!(level.timeLimit > 0))

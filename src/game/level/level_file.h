@@ -3,6 +3,7 @@
 // problem; it never throws.
 //
 //   {
+//     "note": "what the level asks of the player",             for designers; not shown
 //     "grid": { "size": [4, 12], "cellSize": [2, 2] },           required
 //     "levelSettings": { "handMadeLevelDesign": true, ...,       the LevelSettings fields
 //                        "levelParts": [ { "zeroSpeedCars": [ { "spawnLinesZeroSpeedX": 1,
@@ -50,6 +51,8 @@ struct LevelMarker {
 struct LevelFile {
     // Where it was read from, as given.
     std::string path;
+    // The designer's words on what the level asks of the player.
+    std::string note;
     Korvan::Grid::GridDescription grid;
     LevelSettings levelSettings;
     std::vector<LevelCar> cars;
