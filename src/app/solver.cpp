@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -61,6 +62,13 @@ struct Road {
             if (int i = At(x, r); i >= 0 && !cars[i].parked()) return true;
         return false;
     }
+    // The nearest car below row y in line x, at most `within` rows down, is a moving one: it
+    // would be stopped by a car put in front of it.
+    bool MovingJustBelow(int x, int y, int within) const {
+        for (int r = y - 1; r >= 0 && r >= y - within; --r)
+            if (int i = At(x, r); i >= 0) return !cars[i].parked();
+        return false;
+    }
 };
 
 std::optional<Road> LookAtRoad(Game::LevelController& level) {
@@ -99,8 +107,8 @@ struct Swipe {
     int entity;
 };
 
-// A swipe the game did not take (a tutorial step wants another car, or another way) is not
-// tried again on that car that way for a while.
+// A swipe the game did not take (a tutorial step wants another car, or another way), or one
+// that would undo the last, is not tried on that car that way for a while.
 struct Refusal {
     int entity;
     int direction;
@@ -112,6 +120,36 @@ bool Refused(const std::vector<Refusal>& refusals, int entity, int direction, do
     for (const Refusal& r : refusals)
         if (r.entity == entity && r.direction == direction && now < r.until) return true;
     return false;
+}
+
+// The way (-1 or 1) to the nearest other line with no parked car ahead of row y, or none.
+std::optional<int> TowardClearLine(const Road& road, int x, int y) {
+    for (int distance = 1; distance < road.size.x; ++distance)
+        for (int d : {-1, 1}) {
+            const int c = x + d * distance;
+            if (c >= 0 && c < road.size.x && !road.ParkedAhead(c, y)) return d;
+        }
+    return std::nullopt;
+}
+
+// The parked cars beside cell (x, row), side by side up to a free cell, shift one cell that way:
+// this swipes the one at the far end. `strict` wants no moving car at all coming up the line
+// of the free cell; otherwise only none right below it.
+std::optional<Swipe> PushParkedRow(const Road& road, const std::vector<Refusal>& refusals,
+                                   double now, int x, int row, bool strict) {
+    for (int d : {-1, 1}) {
+        int c = x + d;
+        while (road.At(c, row) >= 0 && road.cars[road.At(c, row)].parked() &&
+               !road.cars[road.At(c, row)].busy)
+            c += d;
+        if (c == x + d || !road.Empty(c, row)) continue;
+        const bool clear =
+            strict ? !road.MovingBelow(c, row) : !road.MovingJustBelow(c, row, kLookAhead);
+        const SeenCar& end = road.cars[road.At(c - d, row)];
+        if (clear && !Refused(refusals, end.entity, d, now))
+            return Swipe{{c - d, row}, d, end.entity};
+    }
+    return std::nullopt;
 }
 
 // One swipe that lets a held-up moving car go on, or none.
@@ -149,18 +187,23 @@ std::optional<Swipe> ChooseSwipe(const Road& road, const std::vector<Refusal>& r
                     !Refused(refusals, blocker.entity, d, now))
                     return Swipe{{x, aheadRow}, d, blocker.entity};
             }
-            // Or make room for it: the parked car beside it one further the same way.
-            for (int d : {-1, 1}) {
-                const int c = x + d;
-                const int beside = road.At(c, aheadRow);
-                if (beside >= 0 && road.cars[beside].parked() && !road.cars[beside].busy &&
-                    road.Empty(c + d, aheadRow) && !road.MovingBelow(c + d, aheadRow) &&
-                    !Refused(refusals, road.cars[beside].entity, d, now))
-                    return Swipe{{c, aheadRow}, d, road.cars[beside].entity};
-            }
+            // Or make room for it: the row of parked cars beside it pushed one further, the far
+            // end first, into a line no moving car is coming up.
+            if (std::optional<Swipe> push = PushParkedRow(road, refusals, now, x, aheadRow, true))
+                return push;
+            // Or one line nearer to the nearest line with no parked car ahead: a wall with a
+            // gap is passed one swipe at a time.
+            if (std::optional<int> d = TowardClearLine(road, x, y);
+                d && road.Empty(x + *d, y) && !Refused(refusals, car.entity, *d, now))
+                return Swipe{{x, y}, *d, car.entity};
+            // Or pushed into a line whose next moving car is held up anyway.
+            if (std::optional<Swipe> push = PushParkedRow(road, refusals, now, x, aheadRow, false))
+                return push;
             // Last, into any free line: the cars coming up it are seen to in their turn.
             for (int d : {-1, 1})
-                if (road.Empty(x + d, aheadRow) && !Refused(refusals, blocker.entity, d, now))
+                if (road.Empty(x + d, aheadRow) &&
+                    !road.MovingJustBelow(x + d, aheadRow, kLookAhead) &&
+                    !Refused(refusals, blocker.entity, d, now))
                     return Swipe{{x, aheadRow}, d, blocker.entity};
         }
     return std::nullopt;
@@ -215,6 +258,8 @@ LevelPlay PlayLevel(Platform::Engine& engine, Platform::HeadlessBackend& backend
         action.direction = swipe->direction;
         own.emplace(std::vector<ScriptAction>{action}, LocateCell);
         pending = swipe;
+        // Swiping the same car straight back undoes the move: not for a while.
+        refusals.push_back({swipe->entity, -swipe->direction, now + kRefusalSeconds});
         quietUntil = action.time + kSwipeCooldown;
         play.script += fmt::format("at {:.3f} swipe {} {} {}\n", action.time, action.cell.x,
                                    action.cell.y, action.direction < 0 ? "left" : "right");
