@@ -10,11 +10,13 @@
 #include "game/content/hit_effect.h"
 #include "game/content/hud_templates.h"
 #include "game/content/road_pieces.h"
+#include "game/content/scene_flow_templates.h"
 #include "game/content/tutorial_overlay.h"
 #include "game/level/constant_tables.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_settings_mono.h"
 #include "game/level/prefab_references.h"
+#include "game/scenes/custom_scene_manager.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/bridge/tag_serialized.h"
 #include "korvan/grid/grid_serialized.h"
@@ -163,6 +165,10 @@ void RegisterLevelScenes() {
             Platform::Log::Error("{}", result.error);
             return;
         }
+        // A level opened straight from its file, not through the scene flow, plays under its
+        // number in the list, so the HUD and the end screen name it.
+        if (CustomSceneManager::CurrentLevelNo() == 0)
+            CustomSceneManager::SetCurrentLevelNo(SceneOfLevelFile(file));
         BuildLevelScene(*result.level);
     });
 }

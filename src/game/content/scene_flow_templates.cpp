@@ -3,12 +3,15 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "game/content/level_scene.h"
 #include "game/scenes/custom_scene_manager.h"
 #include "game/scenes/loading_ui_mono.h"
 #include "game/scenes/preload_mono.h"
 #include "korvan/scenemanager/scene_list.h"
 #include "platform/app/startup_hooks.h"
+#include "platform/io/asset_path.h"
 #include "platform/object/game_object.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
@@ -51,6 +54,18 @@ std::string LevelFileOfScene(int sceneNo) {
     // The game opens on the guided level.
     if (sceneNo == 1) return "assets/levels/tutorial_01.json";
     return fmt::format("assets/levels/level_{:02}.json", sceneNo);
+}
+
+int SceneOfLevelFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path wanted = fs::weakly_canonical(Platform::AssetPath::Resolve(path), ec);
+    for (int n = 1; n <= kLevelSceneCount; ++n) {
+        const fs::path listed =
+            fs::weakly_canonical(Platform::AssetPath::Resolve(LevelFileOfScene(n)), ec);
+        if (!ec && listed == wanted) return n;
+    }
+    return 0;
 }
 
 const Platform::Template& CustomSceneManagerTemplate() {

@@ -14,6 +14,8 @@ inline constexpr int kLevelSceneCount = 20;
 // The level file of list entry n (1-based): the guided "assets/levels/tutorial_01.json" for 1,
 // "assets/levels/level_NN.json" for the others.
 std::string LevelFileOfScene(int sceneNo);
+// The list entry whose level file `path` is (found from any working folder), or 0.
+int SceneOfLevelFile(const std::string& path);
 
 const Platform::Template& CustomSceneManagerTemplate();
 const Platform::Template& LoadingUITemplate();

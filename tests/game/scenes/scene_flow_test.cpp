@@ -164,6 +164,13 @@ TEST_F(SceneFlowTest, LevelsPastTheListKeepTheirNumberAndPlayALaterSceneAgain) {
     EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 30);
 }
 
+TEST_F(SceneFlowTest, ALevelOfTheListOpenedFromItsFilePlaysUnderItsNumber) {
+    ASSERT_TRUE(game.Boot(LevelScenePath("./assets/levels/../levels/level_07.json")));
+    EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 7);
+    EXPECT_EQ(SceneOfLevelFile("assets/levels/tutorial_01.json"), 1);
+    EXPECT_EQ(SceneOfLevelFile("assets/levels/level_01.json"), 0);  // not in the list
+}
+
 TEST_F(SceneFlowTest, ReloadSceneRebuildsTheActiveSceneAtOnceWithoutALoadingScreen) {
     ASSERT_TRUE(game.Boot(LevelScene(2)));
     Platform::Ref<LevelController> before = LevelController::current();
