@@ -11,6 +11,7 @@
 #include "korvan/bridge/game_object_entity_creation.h"
 #include "korvan/core/routine.h"
 #include "korvan/misc/entity_coroutine_extensions.h"
+#include "korvan/save/save_utils.h"
 #include "platform/log/log.h"
 
 namespace Game {
@@ -37,6 +38,8 @@ void LevelEndDetectionSystem::Update() {
     if (triggerLevelComplete) {
         const auto& lastUnlocked = CustomSceneManager::LastUnlockedLevel;
         lastUnlocked.SetV(lastUnlocked.V() + 1);
+        // Written at once: a phone may kill the game before it hears of pause or quit.
+        Korvan::Save::SaveUtils::SaveAll();
         state->state = GameState::LevelComplete;
         if (prefabs != nullptr)
             Korvan::Misc::StartCoroutine(

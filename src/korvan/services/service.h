@@ -33,7 +33,7 @@ public:
     template <class H>
     std::vector<H*> GetHandlers() const {
         std::vector<Handler*> handlers;
-        gameObject()->GetScriptsInChildren<Handler>(false, handlers);
+        gameObject()->template GetScriptsInChildren<Handler>(false, handlers);
         std::vector<H*> out;
         for (Handler* handler : handlers) {
             if (H* h = dynamic_cast<H*>(handler)) out.push_back(h);

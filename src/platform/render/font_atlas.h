@@ -26,9 +26,14 @@ struct GlyphQuad {
 
 class FontAtlas {
 public:
+#if defined(__EMSCRIPTEN__)
+    // Bundled with the page's data.
+    static constexpr const char* kDefaultFontPath = "/assets/fonts/DejaVuSans.ttf";
+#else
     // Debian's fonts-dejavu-core.
     static constexpr const char* kDefaultFontPath =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+#endif
     static constexpr int kFirstChar = 32;
     static constexpr int kCharCount = 95;
 

@@ -1,0 +1,112 @@
+// traffic in a web page: the game from the preload scene in the page's canvas, one frame per
+// animation frame of the browser, with its progress in the browser's storage. The page's test
+// hook reads the game through the traffic_* functions below (page_hook.h).
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/page_hook.h"
+#include "app/run.h"
+#include "platform/engine/engine.h"
+#include "platform/io/persistent_data.h"
+#include "platform/log/log.h"
+#include "platform/web/browser_backend.h"
+#include "platform/web/canvas_scale.h"
+
+namespace {
+
+// Where browser_store.js mounts the browser's storage.
+constexpr const char* kStoreFolder = "/persist";
+constexpr std::size_t kFrameWindow = 120;
+
+struct WebProgram {
+    Platform::BrowserBackend backend;
+    Platform::Engine engine{backend};
+    App::LoopFigures figures;
+    std::array<double, kFrameWindow> frameTimes{};
+    double lastFrameStart = 0;
+    bool stopped = false;
+
+    void Frame() {
+        if (stopped) return;
+        const double begin = emscripten_get_now();
+        // The first frame, and the first after the page was hidden, take the nominal step.
+        const bool nominal = figures.frames == 0 || backend.TakeResumed();
+        const double dt = nominal ? 1.0 / 60.0 : (begin - lastFrameStart) / 1000.0;
+        lastFrameStart = begin;
+        engine.Step(static_cast<float>(dt));
+        const double end = emscripten_get_now();
+
+        frameTimes[static_cast<std::size_t>(figures.frames) % kFrameWindow] = end - begin;
+        ++figures.frames;
+        const std::size_t counted =
+            std::min(kFrameWindow, static_cast<std::size_t>(figures.frames));
+        double sum = 0;
+        for (std::size_t i = 0; i < counted; ++i) sum += frameTimes[i];
+        figures.frameMs = sum / static_cast<double>(counted);
+        if (!figures.firstLevelFrameMs && App::LevelShown()) figures.firstLevelFrameMs = end;
+
+        if (!engine.running()) {
+            // The game quit: the page stays, showing the last frame.
+            stopped = true;
+            engine.Shutdown();
+            emscripten_cancel_main_loop();
+        }
+    }
+};
+
+WebProgram* g_program = nullptr;
+
+void RunFrame() {
+    g_program->Frame();
+}
+
+std::string g_answer;
+
+const char* Answer(std::string text) {
+    g_answer = std::move(text);
+    return g_answer.c_str();
+}
+
+const char* PointAnswer(std::optional<Platform::Vector2> screenPoint) {
+    if (!screenPoint) return Answer("null");
+    const Platform::Vector2 css = g_program->backend.canvas().ToCss(*screenPoint);
+    return Answer("{\"x\":" + std::to_string(css.x) + ",\"y\":" + std::to_string(css.y) + "}");
+}
+
+}  // namespace
+
+extern "C" {
+
+// JSON of App::PageStatusJson.
+EMSCRIPTEN_KEEPALIVE const char* traffic_status() {
+    return Answer(g_program ? App::PageStatusJson(g_program->figures) : std::string("null"));
+}
+
+// {"x", "y"} in CSS pixels from the canvas's top-left, or null.
+EMSCRIPTEN_KEEPALIVE const char* traffic_cell_to_canvas_css(int x, int y) {
+    return g_program ? PointAnswer(App::CellCentreOnScreen({x, y})) : Answer("null");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* traffic_button_to_canvas_css(const char* label) {
+    return g_program && label ? PointAnswer(App::ButtonCentreOnScreen(label)) : Answer("null");
+}
+
+}  // extern "C"
+
+int main() {
+    Platform::PersistentData::SetPath(kStoreFolder);
+    App::InstallGame();
+    // Never freed: the page runs the program until it closes, and the main loop below leaves
+    // main's stack behind.
+    g_program = new WebProgram();
+    if (!g_program->backend.Open()) return 1;
+    g_program->backend.Attach(g_program->engine);
+    if (!g_program->engine.Boot(App::kFirstScene)) return 1;
+    Platform::Log::Info("Web: booted, progress kept in the browser's storage");
+    emscripten_set_main_loop(RunFrame, 0, 1);
+    return 0;
+}

@@ -1,0 +1,84 @@
+// Browser touch events collected into frames.
+#include "platform/web/touch_tracker.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+TouchTracker::Finger* TouchTracker::LiveFinger(int id) {
+    for (auto it = fingers_.rbegin(); it != fingers_.rend(); ++it)
+        if (it->id == id && !it->ending) return &*it;
+    return nullptr;
+}
+
+void TouchTracker::Start(int id, Vector2 position) {
+    // A start for a finger still down means its end was lost (the page lost the touch):
+    // close it, then begin again.
+    if (Finger* stale = LiveFinger(id)) {
+        stale->ending = true;
+        stale->canceled = true;
+    }
+    Finger finger{id, position, position, position};
+    fingers_.push_back(finger);
+}
+
+void TouchTracker::Move(int id, Vector2 position) {
+    if (Finger* finger = LiveFinger(id)) finger->position = position;
+}
+
+void TouchTracker::Finish(int id, Vector2 position, bool canceled) {
+    if (Finger* finger = LiveFinger(id)) {
+        finger->position = position;
+        finger->ending = true;
+        finger->canceled = canceled;
+    }
+}
+
+void TouchTracker::End(int id, Vector2 position) {
+    Finish(id, position, false);
+}
+
+void TouchTracker::Cancel(int id, Vector2 position) {
+    Finish(id, position, true);
+}
+
+TouchFrame TouchTracker::TakeFrame() {
+    TouchFrame frame;
+    std::vector<int> seen;
+    // A finger becomes the primary one in its Began frame, and only when no finger is (a lifted
+    // primary holds the place through its Ended frame), so the mouse never jumps from one
+    // finger to another while held, nor goes down in the middle of a drag.
+    bool primaryTaken =
+        std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.primary; });
+    for (Finger& f : fingers_) {
+        // A finger put down again after lifting waits until its Ended frame has been seen.
+        if (std::find(seen.begin(), seen.end(), f.id) != seen.end()) continue;
+        seen.push_back(f.id);
+        Touch touch{f.id, f.position, Vector2::zero(), TouchPhase::Stationary};
+        if (!f.began) {
+            touch.position = f.downPosition;
+            touch.phase = TouchPhase::Began;
+            f.reported = f.downPosition;
+            f.began = true;
+            if (!primaryTaken) f.primary = primaryTaken = true;
+        } else if (f.ending) {
+            touch.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+            touch.deltaPosition = f.position - f.reported;
+            f.done = true;
+        } else if (f.position != f.reported) {
+            touch.phase = TouchPhase::Moved;
+            touch.deltaPosition = f.position - f.reported;
+            f.reported = f.position;
+        }
+        if (f.primary) {
+            frame.primaryHeld = !f.done;
+            lastPrimary_ = touch.position;
+        }
+        frame.touches.push_back(touch);
+    }
+    std::erase_if(fingers_, [](const Finger& f) { return f.done; });
+    frame.primaryPosition = lastPrimary_;
+    return frame;
+}
+
+}  // namespace Platform

@@ -1,0 +1,123 @@
+// Browser touches into frames: every finger's Began and Ended frames even when the page
+// delivered both between two frames, identifiers kept, moves as deltas, the first finger as the
+// mouse; and the canvas's CSS-to-pixel mapping the touches go through.
+#include "platform/web/touch_tracker.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/web/canvas_scale.h"
+
+namespace Platform {
+namespace {
+
+TEST(TouchTracker, ATapBetweenTwoFramesStillShowsItsBeganAndEndedFrames) {
+    TouchTracker tracker;
+    tracker.Start(41, {100, 200});
+    tracker.Move(41, {130, 200});
+    tracker.End(41, {150, 210});
+
+    TouchFrame first = tracker.TakeFrame();
+    ASSERT_EQ(first.touches.size(), 1u);
+    EXPECT_EQ(first.touches[0].fingerId, 41);
+    EXPECT_EQ(first.touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(first.touches[0].position, (Vector2{100, 200}));
+    EXPECT_TRUE(first.primaryHeld);
+
+    TouchFrame second = tracker.TakeFrame();
+    ASSERT_EQ(second.touches.size(), 1u);
+    EXPECT_EQ(second.touches[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(second.touches[0].position, (Vector2{150, 210}));
+    EXPECT_EQ(second.touches[0].deltaPosition, (Vector2{50, 10}));
+    EXPECT_FALSE(second.primaryHeld);
+    EXPECT_EQ(second.primaryPosition, (Vector2{150, 210}));
+
+    EXPECT_TRUE(tracker.TakeFrame().touches.empty());
+    EXPECT_FALSE(tracker.anyDown());
+}
+
+TEST(TouchTracker, TwoFingersMoveStayAndCancelEachUnderItsOwnIdentifier) {
+    TouchTracker tracker;
+    tracker.Start(0, {10, 10});
+    tracker.TakeFrame();
+    tracker.Start(5, {300, 40});
+    tracker.Move(0, {25, 14});
+    TouchFrame frame = tracker.TakeFrame();
+    ASSERT_EQ(frame.touches.size(), 2u);
+    EXPECT_EQ(frame.touches[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(frame.touches[0].deltaPosition, (Vector2{15, 4}));
+    EXPECT_EQ(frame.touches[1].fingerId, 5);
+    EXPECT_EQ(frame.touches[1].phase, TouchPhase::Began);
+    // The mouse follows the first finger only.
+    EXPECT_EQ(frame.primaryPosition, (Vector2{25, 14}));
+
+    tracker.Cancel(5, {300, 40});
+    // A move of a finger that is not down is ignored.
+    tracker.Move(9, {1, 1});
+    frame = tracker.TakeFrame();
+    ASSERT_EQ(frame.touches.size(), 2u);
+    EXPECT_EQ(frame.touches[0].phase, TouchPhase::Stationary);
+    EXPECT_EQ(frame.touches[1].phase, TouchPhase::Canceled);
+    EXPECT_TRUE(frame.primaryHeld);
+
+    // The first finger lifts while the second is gone: no finger, no mouse.
+    tracker.End(0, {25, 14});
+    frame = tracker.TakeFrame();
+    EXPECT_FALSE(frame.primaryHeld);
+    EXPECT_TRUE(tracker.TakeFrame().touches.empty());
+}
+
+TEST(TouchTracker, AnIdentifierUsedAgainWaitsForItsEndedFrame) {
+    TouchTracker tracker;
+    tracker.Start(3, {10, 10});
+    tracker.TakeFrame();
+    tracker.End(3, {10, 10});
+    tracker.Start(3, {80, 90});  // the browser hands the number out again at once
+    TouchFrame frame = tracker.TakeFrame();
+    ASSERT_EQ(frame.touches.size(), 1u);
+    EXPECT_EQ(frame.touches[0].phase, TouchPhase::Ended);
+    frame = tracker.TakeFrame();
+    ASSERT_EQ(frame.touches.size(), 1u);
+    EXPECT_EQ(frame.touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(frame.touches[0].position, (Vector2{80, 90}));
+    // The new finger is the mouse again, as the first finger down once the old one is gone.
+    EXPECT_TRUE(frame.primaryHeld);
+
+    // A start for a finger that is still down (its end never came) closes it first.
+    tracker.Start(3, {5, 5});
+    frame = tracker.TakeFrame();
+    ASSERT_EQ(frame.touches.size(), 1u);
+    EXPECT_EQ(frame.touches[0].phase, TouchPhase::Canceled);
+    EXPECT_EQ(tracker.TakeFrame().touches[0].phase, TouchPhase::Began);
+}
+
+TEST(CanvasScale, CssPointsBecomePixelsFromTheBottomLeftAndBack) {
+    struct Case {
+        float cssWidth, cssHeight, ratio;
+        int pixelWidth, pixelHeight;
+        Vector2 css, canvas;
+    };
+    for (const Case& c : {
+             Case{390, 844, 3, 1170, 2532, {0, 0}, {0, 2532}},
+             Case{390, 844, 3, 1170, 2532, {195, 844}, {585, 0}},
+             Case{390, 844, 1, 390, 844, {100, 44}, {100, 800}},
+             Case{360.5f, 640, 2, 721, 1280, {360.5f, 320}, {721, 640}},
+             // A page that reports no ratio is taken at one pixel per CSS pixel.
+             Case{200, 100, 0, 200, 100, {50, 25}, {50, 75}},
+         }) {
+        SCOPED_TRACE(c.ratio);
+        const CanvasScale scale = CanvasScale::For(c.cssWidth, c.cssHeight, c.ratio);
+        EXPECT_EQ(scale.pixelWidth, c.pixelWidth);
+        EXPECT_EQ(scale.pixelHeight, c.pixelHeight);
+        const Vector2 canvas = scale.ToCanvas(c.css);
+        EXPECT_NEAR(canvas.x, c.canvas.x, 1e-3f);
+        EXPECT_NEAR(canvas.y, c.canvas.y, 1e-3f);
+        const Vector2 back = scale.ToCss(canvas);
+        EXPECT_NEAR(back.x, c.css.x, 1e-3f);
+        EXPECT_NEAR(back.y, c.css.y, 1e-3f);
+    }
+    // A canvas not laid out yet still has a pixel.
+    EXPECT_EQ(CanvasScale::For(0, 0, 2).pixelWidth, 1);
+}
+
+}  // namespace
+}  // namespace Platform
