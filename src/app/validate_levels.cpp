@@ -3,6 +3,7 @@
 #include "app/validate_levels.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "game/content/scene_flow_templates.h"
 #include "game/level/level_file.h"
+#include "game/level/level_layout.h"
 
 namespace App {
 namespace {
@@ -93,8 +95,12 @@ int ValidateLevels(const Options& options, const std::string& program) {
             Runs r;
             r.file = Game::LevelFileOfScene(n);
             Game::LevelFileResult loaded = Game::LoadLevelFile(r.file);
+            std::vector<std::string> layout;
+            if (loaded.ok()) layout = Game::LayoutProblems(*loaded.level);
             if (!loaded.ok()) {
                 r.error = loaded.error;
+            } else if (!layout.empty()) {
+                r.error = "layout: " + fmt::format("{}", fmt::join(layout, "; "));
             } else {
                 r.solved =
                     Start(Quoted(self) + common + " --solve " + Quoted(r.file) + " 2>/dev/null");

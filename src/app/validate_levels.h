@@ -1,5 +1,5 @@
-// traffic --validate-levels: every level of the scene list must be solved within its
-// timeLimit by the solver, and must not complete by itself without input.
+// traffic --validate-levels: every level of the scene list must have a sound parked-car layout,
+// be solved within its timeLimit by the solver, and not complete by itself without input.
 #pragma once
 
 #include <string>

@@ -55,6 +55,18 @@ TEST(Solver, CompletesTheTutorialThroughItsRefusedSwipes) {
     EXPECT_TRUE(solved.completed) << solved.summary << "\n" << solved.script;
 }
 
+// Boxed-in cars: a wall whose gap is two lines away (cars step towards it), and a row of parked
+// cars that has to be pushed aside from its far end before the car behind it can go on.
+TEST(Solver, StepsTowardsAGapAndPushesAParkedRowAside) {
+    for (const char* file : {"tests/fixtures/levels/solver_wall_gap.json",
+                             "tests/fixtures/levels/solver_parked_row.json"}) {
+        const App::LevelPlay solved = Play(file, 1, "", true);
+        EXPECT_TRUE(solved.completed) << file << "\n" << solved.summary << "\n" << solved.script;
+        const App::LevelPlay idle = Play(file, 1, "", false);
+        EXPECT_FALSE(idle.completed) << file;
+    }
+}
+
 TEST(ValidateLevels, VerdictLines) {
     App::LevelVerdict pass{true, 12.34, false};
     EXPECT_EQ(App::VerdictLine(3, "assets/levels/level_03.json", pass),
