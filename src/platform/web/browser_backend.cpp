@@ -5,6 +5,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
+#include <string>
+
 #include "platform/app/application.h"
 #include "platform/engine/engine.h"
 #include "platform/input/screen.h"
@@ -21,6 +24,34 @@ BrowserBackend* g_backend = nullptr;
 
 EM_JS(int, HasTouchScreen, (),
       { return (navigator.maxTouchPoints > 0 || 'ontouchstart' in window) ? 1 : 0; });
+
+// The GPU behind WebGL, as the browser names it to pages that ask (its debug extension), from a
+// throwaway context, as the choice of multi-sampling comes before the real one; "" when the
+// browser does not say.
+EM_JS(void, ReadGraphicsDevice, (char* out, int size), {
+    var name = "";
+    try {
+        var gl = document.createElement("canvas").getContext("webgl2");
+        var info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+        if (info) name = String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL) || "");
+        var lose = gl && gl.getExtension("WEBGL_lose_context");
+        if (lose) lose.loseContext();
+    } catch (e) {
+    }
+    stringToUTF8(name, out, size);
+});
+
+// After a save that may be the page's last: what IndexedDB has not stored yet goes to
+// localStorage too (browser_store.js).
+EM_JS(void, KeepPendingSaves, (), {
+    if (Module["trafficStore"]) Module["trafficStore"].keepPending();
+});
+
+bool SoftwareRasterizer(const std::string& device) {
+    for (const char* name : {"SwiftShader", "llvmpipe", "softpipe", "swrast"})
+        if (device.find(name) != std::string::npos) return true;
+    return false;
+}
 
 EM_JS(void, ListenForPageHide, (), {
     window.addEventListener(
@@ -76,13 +107,19 @@ bool BrowserBackend::Open() {
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
     canvas_ = CanvasScale::For(static_cast<float>(cssWidth), static_cast<float>(cssHeight),
                                static_cast<float>(emscripten_get_device_pixel_ratio()));
+    std::array<char, 256> device{};
+    ReadGraphicsDevice(device.data(), static_cast<int>(device.size()));
+    const std::string deviceName = device.data();
+    // Multi-sampling multiplies a software rasterizer's per-pixel work, at a phone's pixel
+    // count too much of it; a GPU gets it.
+    const bool multisample = !SoftwareRasterizer(deviceName);
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     // An opaque canvas: the page never shows through the road.
     glfwWindowHint(GLFW_ALPHA_BITS, 0);
-    glfwWindowHint(GLFW_SAMPLES, 4);
+    glfwWindowHint(GLFW_SAMPLES, multisample ? 4 : 0);
     window_ =
         glfwCreateWindow(canvas_.pixelWidth, canvas_.pixelHeight, "Traffic", nullptr, nullptr);
     if (window_ == nullptr) {
@@ -90,8 +127,10 @@ bool BrowserBackend::Open() {
         return false;
     }
     glfwMakeContextCurrent(window_);
-    const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    Application::SetGraphicsDeviceName(device ? device : "WebGL 2");
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Application::SetGraphicsDeviceName(!deviceName.empty() ? deviceName
+                                       : renderer          ? renderer
+                                                           : "WebGL 2");
     if (!renderer_.Init()) return false;
 
     const bool touchScreen = HasTouchScreen() != 0;
@@ -111,9 +150,10 @@ bool BrowserBackend::Open() {
     ListenForPageHide();
 
     ResizeCanvas();
-    Log::Info("Browser: {0} x {1} pixels at ratio {2}, {3}, {4}", canvas_.pixelWidth,
+    Log::Info("Browser: {0} x {1} pixels at ratio {2}, {3}, {4}{5}", canvas_.pixelWidth,
               canvas_.pixelHeight, emscripten_get_device_pixel_ratio(),
-              touchScreen ? "touch screen" : "mouse", Application::graphicsDeviceName());
+              touchScreen ? "touch screen" : "mouse", Application::graphicsDeviceName(),
+              multisample ? "" : ", multi-sampling off");
     return true;
 }
 
@@ -199,7 +239,9 @@ void BrowserBackend::OnHidden(bool hidden) {
     if (hidden == hidden_) return;
     hidden_ = hidden;
     if (!hidden) resumed_ = true;
+    Log::Info("Browser: page {0}", hidden ? "hidden, pausing" : "shown, going on");
     if (engine_ != nullptr && engine_->running()) engine_->NotifyPause(hidden);
+    if (hidden) KeepPendingSaves();
 }
 
 void BrowserBackend::OnFocus(bool focused) {
@@ -207,7 +249,10 @@ void BrowserBackend::OnFocus(bool focused) {
 }
 
 void BrowserBackend::OnLeave() {
-    if (engine_ != nullptr && engine_->booted()) engine_->NotifyQuit();
+    if (engine_ == nullptr || !engine_->booted()) return;
+    Log::Info("Browser: page left, quitting");
+    engine_->NotifyQuit();
+    KeepPendingSaves();
 }
 
 }  // namespace Platform
