@@ -79,11 +79,12 @@ const std::vector<Flag>& Flags() {
              o.untilLevel = static_cast<int>(*n);
              return std::string();
          }},
-        {"--dt", "SECONDS", "frame delta of headless runs (default 1/60)",
+        {"--dt", "SECONDS", "fixed frame delta (headless default 1/60; windows: real time)",
          [](Options& o, std::string_view v) {
              auto dt = ParsePositiveSeconds(v);
              if (!dt) return std::string("expects seconds above 0 and at most 1");
              o.dt = *dt;
+             o.dtGiven = true;
              return std::string();
          }},
         {"--data-dir", "DIR", "folder for the save file and other persistent data",

@@ -17,6 +17,7 @@ struct Options {
     std::optional<long> frames;     // stop after this many frames
     std::optional<int> untilLevel;  // whole-app runs: stop once this level is playing
     double dt = 1.0 / 60.0;         // fixed frame delta of headless runs, seconds
+    bool dtGiven = false;           // --dt was passed (a window then steps by it too)
     std::optional<std::string> dataDir;
     std::optional<std::string> level;   // level file to play
     std::optional<std::string> scene;   // scene to start in instead of the preload scene

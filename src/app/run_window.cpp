@@ -13,6 +13,7 @@
 
 #include "app/development_keys.h"
 #include "app/input_script.h"
+#include "app/level_trace.h"
 #include "app/run.h"
 #include "app/run_plan.h"
 #include "game/level/level_controller.h"
@@ -251,20 +252,44 @@ int RunWindow(const Options& options) {
             overlay->SetPanelsShown(!overlay->panelsShown());
     });
 
+    // A script steps by --dt (1/60 by default) so that it plays as it does headless; so does
+    // any run given --dt. With vsync a step is a frame at 60 Hz: real time.
+    const bool fixedStep = options.dtGiven || !plan.actions.empty();
+    if (fixedStep) UseFixedDelta(static_cast<float>(options.dt));
+    // A --script plays in the window as it would headless, then the mouse takes over.
+    Platform::HeadlessBackend scriptedInput;
+    std::optional<ScriptPlayer> script;
+    if (!plan.actions.empty()) {
+        script.emplace(std::move(plan.actions), LocateCell);
+        backend.UseScriptedInput(&scriptedInput);
+    }
+
     long frames = 0;
     Clock::time_point last = Clock::now();
     double firstFrameMs = 0;
     while (engine.running() && !Interrupted() && (!options.frames || frames < *options.frames)) {
         const Clock::time_point begin = Clock::now();
         // The first frame takes the nominal step; later ones the real time since the last.
-        const float dt =
-            frames == 0 ? 1.0f / 60.0f : static_cast<float>(Milliseconds(begin - last) / 1000.0);
+        const float dt = fixedStep     ? static_cast<float>(options.dt)
+                         : frames == 0 ? 1.0f / 60.0f
+                                       : static_cast<float>(Milliseconds(begin - last) / 1000.0);
         last = begin;
+        if (script && script->finished()) {
+            backend.UseScriptedInput(nullptr);
+            script.reset();
+        }
+        if (script) script->Feed(scriptedInput, Platform::Time::time() + dt);
         engine.Step(dt);
         const Clock::time_point end = Clock::now();
         times.Add(Milliseconds(end - begin));
         if (frames == 0) firstFrameMs = Milliseconds(end - started);
         ++frames;
+    }
+    if (plan.level) {
+        // How the level stood at the end, in the line a headless run prints.
+        Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+        std::printf("%s\n", SummaryLine(level.get(), frames).c_str());
+        std::fflush(stdout);
     }
     engine.Shutdown();
     // The first frame builds shaders and the font atlas: it is reported on its own.

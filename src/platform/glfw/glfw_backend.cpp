@@ -73,6 +73,11 @@ void GlfwBackend::PollInput() {
             engine_->NotifyPause(event.value);
     }
     WriteScreen();
+    if (scripted_ != nullptr) {
+        scripted_->SetScreen(Screen::width(), Screen::height(), Screen::dpi());
+        scripted_->PollInput();
+        return;
+    }
 
     InputFrame frame;
     frame.mousePosition = window_.cursor();

@@ -21,6 +21,7 @@
 #include "platform/engine/backend.h"
 #include "platform/glfw/glfw_window.h"
 #include "platform/glfw/imgui_layer.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/input/input.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
@@ -43,6 +44,11 @@ public:
     // Where focus and pause notifications go; without one they are dropped.
     void Attach(Engine& engine) { engine_ = &engine; }
 
+    // While set, the game's touches, mouse and keys come from `scripted` (a script played back
+    // into it) instead of the window's mouse and keyboard; the window still answers closing,
+    // focus and resizing. Null gives the mouse back.
+    void UseScriptedInput(HeadlessBackend* scripted) { scripted_ = scripted; }
+
     void PollInput() override;
     void Render() override;
 
@@ -59,6 +65,7 @@ private:
     OffscreenTarget multisampled_;
     std::unique_ptr<ImGuiLayer> overlay_;
     Engine* engine_ = nullptr;
+    HeadlessBackend* scripted_ = nullptr;
     InputFrame previous_;
     bool iconified_ = false;
 };
