@@ -106,8 +106,9 @@ async function cell(x, y) {
 }
 
 // One finger: down at `from`, a few moves to `to` over about `durationMs`, up. The game sees the
-// finger down for a couple of frames before it moves, and the last move before it lifts.
-async function drag(cdp, from, to, {id = 1, moves = 5, durationMs = 150} = {}) {
+// finger down for a couple of frames before it moves, and the last move before it lifts. The
+// identifier is 0, as a phone's browser numbers a lone finger.
+async function drag(cdp, from, to, {id = 0, moves = 5, durationMs = 150} = {}) {
     const touch = (x, y) => [{x, y, id, radiusX: 4, radiusY: 4, force: 1}];
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch(from.x, from.y)});
     await waitFrames(2);
@@ -209,7 +210,7 @@ async function run(options) {
         step = 'a finger dragged up the screen does not scroll or zoom the page';
         // Column 0 holds no car: the tutorial ignores this finger.
         const low = await cell(0, 2);
-        await drag(cdp, low, {x: low.x, y: low.y - 300}, {id: 7});
+        await drag(cdp, low, {x: low.x, y: low.y - 300});
         const scroll = await page.evaluate(() => ({
             scrollY: window.scrollY, scrollX: window.scrollX,
             scale: window.visualViewport ? window.visualViewport.scale : 1,
