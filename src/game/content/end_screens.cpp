@@ -24,12 +24,11 @@ constexpr Color kRestartColor{0.85f, 0.3f, 0.25f, 1};
 Korvan::UI::ButtonMono* BuildScreen(const char* name, const char* title, const char* caption,
                                     Color buttonColor) {
     GameObject* root = ScreenCanvas(name, kEndScreenSortingOrder);
-    // The shade dims the road but lets taps through: the road goes on behind the screen, and
-    // only the button answers.
+    // The shade dims the road and takes the taps that miss the button, so the HUD's Restart
+    // and Settings behind it no longer answer: the level is over.
     auto* shade =
         Stretched("Shade", root->transform(), {0, 0}, {1, 1})->AddScript<Platform::Image>();
     shade->color = kShade;
-    shade->raycastTarget = false;
     Label(Stretched("Title", root->transform(), {0.1f, 0.6f}, {0.9f, 0.7f})->transform(), title,
           88.0f);
     Korvan::UI::ButtonMono* button = PolledButton(caption, root->transform(), {0.25f, 0.38f},

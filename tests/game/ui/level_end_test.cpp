@@ -176,5 +176,16 @@ TEST_F(LevelEndTest, ThePanelOpenHoldsBackTheEndScreen) {
     EXPECT_NE(EndButton<ContinueButtonComp>(), nullptr);
 }
 
+TEST_F(LevelEndTest, TheEndScreenTakesTheTapsMeantForTheHudBehindIt) {
+    Play("one_wave.json", 1, 1);
+    game.Step();
+    CheatManager::OnKeyDown(Platform::KeyCode::C);
+    ASSERT_TRUE(game.StepUntil([&] { return EndButton<ContinueButtonComp>() != nullptr; }, 60));
+    Tap(settingsUI().settingsButton.get());
+    game.Step(30);
+    EXPECT_FALSE(level().levelState().paused);
+    EXPECT_NE(EndButton<ContinueButtonComp>(), nullptr);
+}
+
 }  // namespace
 }  // namespace Game::Testing
