@@ -60,6 +60,15 @@ struct WebProgram {
 
 WebProgram* g_program = nullptr;
 
+// In place of the loading text, for a page that cannot run the game.
+EM_JS(void, ShowPageMessage, (const char* text), {
+    var box = document.getElementById("loading");
+    if (box) {
+        box.textContent = UTF8ToString(text);
+        box.style.display = "block";
+    }
+});
+
 void RunFrame() {
     g_program->Frame();
 }
@@ -103,9 +112,15 @@ int main() {
     // Never freed: the page runs the program until it closes, and the main loop below leaves
     // main's stack behind.
     g_program = new WebProgram();
-    if (!g_program->backend.Open()) return 1;
+    if (!g_program->backend.Open()) {
+        ShowPageMessage("This browser cannot show the game: it has no WebGL 2.");
+        return 1;
+    }
     g_program->backend.Attach(g_program->engine);
-    if (!g_program->engine.Boot(App::kFirstScene)) return 1;
+    if (!g_program->engine.Boot(App::kFirstScene)) {
+        ShowPageMessage("The game could not start; the console says why.");
+        return 1;
+    }
     Platform::Log::Info("Web: booted, progress kept in the browser's storage");
     emscripten_set_main_loop(RunFrame, 0, 1);
     return 0;
