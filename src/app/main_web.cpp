@@ -121,7 +121,10 @@ int main() {
         ShowPageMessage("The game could not start; the console says why.");
         return 1;
     }
-    Platform::Log::Info("Web: booted, progress kept in the browser's storage");
+    Platform::Log::Info(
+        "Web: booted {0:.0f} ms after the page opened; progress kept in the browser's "
+        "storage",
+        emscripten_get_now());
     emscripten_set_main_loop(RunFrame, 0, 1);
     return 0;
 }
