@@ -164,7 +164,10 @@ async function run(options) {
     });
     try {
         page = context.pages()[0] || (await context.newPage());
-        page.on('console', (message) => remember(`[${message.type()}] ${message.text()}`));
+        page.on('console', (message) => {
+            // Software WebGL's performance notes say nothing about the game.
+            if (!message.text().includes('GL Driver Message')) remember(`[${message.type()}] ${message.text()}`);
+        });
         page.on('pageerror', (error) => remember(`[pageerror] ${error.message}`));
         page.on('requestfailed', (request) => remember(`[requestfailed] ${request.url()} ${request.failure()?.errorText}`));
         page.on('response', (response) => {
