@@ -1,7 +1,7 @@
 // Plays the web build's tutorial level in headless Chromium on a phone-sized touch screen with
 // real touch events, then reloads the page and expects the game to resume at level 2.
 //
-//   node browser_test.mjs --url http://127.0.0.1:8080/ [--screenshots DIR]
+//   node browser_test.mjs --url http://127.0.0.1:8080/ [--screenshots DIR] [--finger-id N]
 //
 // Chromium comes from $CHROMIUM or `chromium` on PATH; no browser is ever downloaded.
 // Screenshots of each step go to build/web/screenshots/ unless told otherwise.
@@ -25,12 +25,16 @@ function parseArgs(argv) {
     const options = {
         url: process.env.TRAFFIC_URL || '',
         screenshots: path.join(repo, 'build', 'web', 'screenshots'),
+        // Android numbers a lone finger 0; other browsers give other numbers.
+        fingerId: 0,
     };
     for (let i = 0; i < argv.length; ++i) {
         if (argv[i] === '--url' && i + 1 < argv.length) options.url = argv[++i];
         else if (argv[i] === '--screenshots' && i + 1 < argv.length)
             options.screenshots = path.resolve(argv[++i]);
-        else throw new Error(`unknown argument '${argv[i]}' (wants --url URL [--screenshots DIR])`);
+        else if (argv[i] === '--finger-id' && i + 1 < argv.length && /^\d+$/.test(argv[i + 1]))
+            options.fingerId = Number(argv[++i]);
+        else throw new Error(`unknown argument '${argv[i]}' (wants --url URL [--screenshots DIR] [--finger-id N])`);
     }
     if (!options.url) throw new Error('no page to open: pass --url http://127.0.0.1:PORT/');
     return options;
@@ -57,6 +61,7 @@ function remember(line) {
 }
 
 let step = 'start';
+let fingerId = 0;
 let page = null;
 let lastStatus = null;
 
@@ -106,9 +111,8 @@ async function cell(x, y) {
 }
 
 // One finger: down at `from`, a few moves to `to` over about `durationMs`, up. The game sees the
-// finger down for a couple of frames before it moves, and the last move before it lifts. The
-// identifier is 0, as a phone's browser numbers a lone finger.
-async function drag(cdp, from, to, {id = 0, moves = 5, durationMs = 150} = {}) {
+// finger down for a couple of frames before it moves, and the last move before it lifts.
+async function drag(cdp, from, to, {id = fingerId, moves = 5, durationMs = 150} = {}) {
     const touch = (x, y) => [{x, y, id, radiusX: 4, radiusY: 4, force: 1}];
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch(from.x, from.y)});
     await waitFrames(2);
@@ -139,6 +143,7 @@ async function screenshot(dir, name) {
 }
 
 async function run(options) {
+    fingerId = options.fingerId;
     fs.mkdirSync(options.screenshots, {recursive: true});
     for (const old of fs.readdirSync(options.screenshots))
         if (old.endsWith('.png')) fs.rmSync(path.join(options.screenshots, old));
@@ -152,7 +157,7 @@ async function run(options) {
     if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
     const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'traffic-browser-test-'));
     step = 'launch Chromium';
-    log(`launching ${executablePath} (profile ${userDataDir})`);
+    log(`launching ${executablePath} (profile ${userDataDir}); the finger is touch ${fingerId}`);
     const context = await chromium.launchPersistentContext(userDataDir, {
         executablePath,
         headless: true,
