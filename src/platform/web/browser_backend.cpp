@@ -77,6 +77,13 @@ EM_BOOL OnMouseEvent(int eventType, const EmscriptenMouseEvent* event, void* use
     return EM_TRUE;
 }
 
+// A button let go anywhere, over the canvas or not, ends the press where the mouse last was
+// over the canvas.
+EM_BOOL OnWindowMouseUp(int, const EmscriptenMouseEvent* event, void* user) {
+    static_cast<BrowserBackend*>(user)->OnMouseReleased(event->button);
+    return EM_FALSE;
+}
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* user) {
     static_cast<BrowserBackend*>(user)->OnHidden(event->hidden != 0);
     return EM_FALSE;
@@ -142,6 +149,8 @@ bool BrowserBackend::Open() {
     emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, OnMouseEvent);
     emscripten_set_mousemove_callback(kCanvas, this, EM_TRUE, OnMouseEvent);
     emscripten_set_mouseup_callback(kCanvas, this, EM_TRUE, OnMouseEvent);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
+                                    OnWindowMouseUp);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnFocusEvent);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnFocusEvent);
@@ -233,6 +242,10 @@ void BrowserBackend::OnMouse(int eventType, int button, Vector2 cssPosition) {
     } else if (eventType == EMSCRIPTEN_EVENT_MOUSEUP) {
         mouseHeld_ = false;
     }
+}
+
+void BrowserBackend::OnMouseReleased(int button) {
+    if (button == 0) mouseHeld_ = false;
 }
 
 void BrowserBackend::OnHidden(bool hidden) {

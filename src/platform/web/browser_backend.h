@@ -53,6 +53,7 @@ public:
     // --- from the page's event handlers ---
     void OnTouch(int eventType, int id, Vector2 cssPosition);
     void OnMouse(int eventType, int button, Vector2 cssPosition);
+    void OnMouseReleased(int button);
     void OnHidden(bool hidden);
     void OnFocus(bool focused);
     void OnLeave();
