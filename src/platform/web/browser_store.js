@@ -57,7 +57,8 @@
     dirty[path] = true;
     if (store.pending) return;
     store.pending = true;
-    Promise.resolve().then(writeBack);
+    // Files taken back while the store is being read wait for the read to be over.
+    if (store.restored) Promise.resolve().then(writeBack);
   }
 
   store.saved = function () {
@@ -145,6 +146,7 @@
       if (error) err('[Store] the saved progress could not be read: ' + error);
       takeBackKept();
       store.restored = true;
+      if (store.pending) setTimeout(writeBack, 0);
       removeRunDependency('traffic-store');
     });
   });
