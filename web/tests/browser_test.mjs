@@ -10,9 +10,14 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-
 import {chromium} from 'playwright-core';
 
+// A phone held upright, in CSS pixels, at its device pixel ratio.
+const phone = {
+    width: 390,
+    height: 844,
+    ratio: 3
+};
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const started = performance.now();
 
@@ -29,12 +34,16 @@ function parseArgs(argv) {
         fingerId: 0,
     };
     for (let i = 0; i < argv.length; ++i) {
-        if (argv[i] === '--url' && i + 1 < argv.length) options.url = argv[++i];
+        if (argv[i] === '--url' && i + 1 < argv.length)
+            options.url = argv[++i];
         else if (argv[i] === '--screenshots' && i + 1 < argv.length)
             options.screenshots = path.resolve(argv[++i]);
         else if (argv[i] === '--finger-id' && i + 1 < argv.length && /^\d+$/.test(argv[i + 1]))
             options.fingerId = Number(argv[++i]);
-        else throw new Error(`unknown argument '${argv[i]}' (wants --url URL [--screenshots DIR] [--finger-id N])`);
+        else
+            throw new Error(
+                `unknown argument '${argv[i]}' (wants --url URL [--screenshots DIR] ` +
+                '[--finger-id N])');
     }
     if (!options.url) throw new Error('no page to open: pass --url http://127.0.0.1:PORT/');
     return options;
@@ -43,13 +52,15 @@ function parseArgs(argv) {
 function findChromium() {
     const fromEnv = process.env.CHROMIUM;
     if (fromEnv) {
-        if (!fs.existsSync(fromEnv)) throw new Error(`$CHROMIUM is '${fromEnv}', which does not exist`);
+        if (!fs.existsSync(fromEnv))
+            throw new Error(`$CHROMIUM is '${fromEnv}', which does not exist`);
         return fromEnv;
     }
     try {
         return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
     } catch {
-        throw new Error('chromium is not on PATH: install it (apt-get install chromium) or set $CHROMIUM');
+        throw new Error(
+            'chromium is not on PATH: install it (apt-get install chromium) or set $CHROMIUM');
     }
 }
 
@@ -66,7 +77,8 @@ let page = null;
 let lastStatus = null;
 
 async function status() {
-    lastStatus = await page.evaluate(() => (window.trafficTest ? window.trafficTest.status() : null));
+    lastStatus =
+        await page.evaluate(() => (window.trafficTest ? window.trafficTest.status() : null));
     return lastStatus;
 }
 
@@ -83,7 +95,8 @@ async function waitForStatus(what, accept, timeoutMs) {
             if (!/context was destroyed|navigation/i.test(String(error))) throw error;
         }
         if (s && accept(s)) return s;
-        if (s && s.state === 'LevelFailed') throw new Error(`level ${s.level} failed while waiting for ${what}`);
+        if (s && s.state === 'LevelFailed')
+            throw new Error(`level ${s.level} failed while waiting for ${what}`);
         if (performance.now() > deadline) throw new Error(`no ${what} after ${timeoutMs / 1000} s`);
         await new Promise((resolve) => setTimeout(resolve, 200));
     }
@@ -91,16 +104,15 @@ async function waitForStatus(what, accept, timeoutMs) {
 
 // Waits until the game has drawn `count` more frames, so it has read the touches sent so far.
 async function waitFrames(count, timeoutMs = 30000) {
-    await page.evaluate(
-        async ([count, timeoutMs]) => {
-            const target = window.trafficTest.status().frames + count;
-            const deadline = performance.now() + timeoutMs;
-            while (window.trafficTest.status().frames < target) {
-                if (performance.now() > deadline) throw new Error(`the game drew no ${count} frames in ${timeoutMs / 1000} s`);
-                await new Promise((resolve) => requestAnimationFrame(resolve));
-            }
-        },
-        [count, timeoutMs]);
+    await page.evaluate(async ([count, timeoutMs]) => {
+        const target = window.trafficTest.status().frames + count;
+        const deadline = performance.now() + timeoutMs;
+        while (window.trafficTest.status().frames < target) {
+            if (performance.now() > deadline)
+                throw new Error(`the game drew no ${count} frames in ${timeoutMs / 1000} s`);
+            await new Promise((resolve) => requestAnimationFrame(resolve));
+        }
+    }, [count, timeoutMs]);
 }
 
 async function cell(x, y) {
@@ -114,7 +126,8 @@ async function cell(x, y) {
 // finger down for a couple of frames before it moves, and the last move before it lifts.
 async function drag(cdp, from, to, {id = fingerId, moves = 5, durationMs = 150} = {}) {
     const touch = (x, y) => [{x, y, id, radiusX: 4, radiusY: 4, force: 1}];
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch(from.x, from.y)});
+    await cdp.send(
+        'Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch(from.x, from.y)});
     await waitFrames(2);
     for (let i = 1; i <= moves; ++i) {
         await new Promise((resolve) => setTimeout(resolve, durationMs / moves));
@@ -131,7 +144,9 @@ async function drag(cdp, from, to, {id = fingerId, moves = 5, durationMs = 150} 
 async function swipeCell(cdp, x, y, side) {
     const from = await cell(x, y);
     const beside = await cell(x + side, y);
-    log(`swipe ${side > 0 ? 'right' : 'left'} from cell (${x}, ${y}) at ${from.x.toFixed(1)}, ${from.y.toFixed(1)} to ${beside.x.toFixed(1)}`);
+    const at = (p) => `${p.x.toFixed(1)}, ${p.y.toFixed(1)}`;
+    const way = side > 0 ? 'right' : 'left';
+    log(`swipe ${way} from cell (${x}, ${y}) at ${at(from)} to ${at(beside)}`);
     await drag(cdp, from, {x: beside.x, y: from.y});
 }
 
@@ -150,8 +165,13 @@ async function run(options) {
 
     const executablePath = findChromium();
     const args = [
-        '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--use-angle=swiftshader',
+        '--disable-gpu',
+        '--disable-quic',
+        '--no-first-run',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+        '--use-angle=swiftshader',
         '--enable-unsafe-swiftshader',
     ];
     if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
@@ -162,8 +182,8 @@ async function run(options) {
         executablePath,
         headless: true,
         args,
-        viewport: {width: 390, height: 844},
-        deviceScaleFactor: 3,
+        viewport: {width: phone.width, height: phone.height},
+        deviceScaleFactor: phone.ratio,
         isMobile: true,
         hasTouch: true,
     });
@@ -171,10 +191,14 @@ async function run(options) {
         page = context.pages()[0] || (await context.newPage());
         page.on('console', (message) => {
             // Software WebGL's performance notes say nothing about the game.
-            if (!message.text().includes('GL Driver Message')) remember(`[${message.type()}] ${message.text()}`);
+            if (!message.text().includes('GL Driver Message'))
+                remember(`[${message.type()}] ${message.text()}`);
         });
         page.on('pageerror', (error) => remember(`[pageerror] ${error.message}`));
-        page.on('requestfailed', (request) => remember(`[requestfailed] ${request.url()} ${request.failure()?.errorText}`));
+        page.on(
+            'requestfailed',
+            (request) =>
+                remember(`[requestfailed] ${request.url()} ${request.failure()?.errorText}`));
         page.on('response', (response) => {
             if (response.status() >= 400) remember(`[http ${response.status()}] ${response.url()}`);
         });
@@ -185,15 +209,19 @@ async function run(options) {
         log(`opening ${options.url}`);
         await page.goto(options.url, {waitUntil: 'load', timeout: 60000});
         await page.waitForFunction(() => window.trafficTest !== undefined, null, {timeout: 60000})
-            .catch(() => { throw new Error('the page has no window.trafficTest'); });
+            .catch(() => {
+                throw new Error('the page has no window.trafficTest');
+            });
 
         step = 'level 1 starts';
-        let s = await waitForStatus('level 1 in state "Game"', (s) => s.level === 1 && s.state === 'Game', 180000);
+        let s = await waitForStatus(
+            'level 1 in state "Game"', (s) => s.level === 1 && s.state === 'Game', 180000);
         await waitFrames(30);
         s = await status();
         summary.firstLevelFrameMs = s.firstLevelFrameMs;
         log(`level 1 is playing: ${JSON.stringify(s)}`);
-        if (typeof s.firstLevelFrameMs !== 'number') throw new Error(`firstLevelFrameMs is ${s.firstLevelFrameMs} while level 1 plays`);
+        if (typeof s.firstLevelFrameMs !== 'number')
+            throw new Error(`firstLevelFrameMs is ${s.firstLevelFrameMs} while level 1 plays`);
         await screenshot(options.screenshots, 'level-1-start');
 
         step = 'the page is laid out for a phone';
@@ -201,33 +229,53 @@ async function run(options) {
             const canvas = document.querySelector('#canvas');
             const box = canvas ? canvas.getBoundingClientRect() : null;
             return {
-                innerWidth, innerHeight, devicePixelRatio,
+                innerWidth,
+                innerHeight,
+                devicePixelRatio,
                 scale: window.visualViewport ? window.visualViewport.scale : 1,
-                canvas: canvas && {cssWidth: box.width, cssHeight: box.height, width: canvas.width, height: canvas.height},
+                canvas: canvas && {
+                    cssWidth: box.width,
+                    cssHeight: box.height,
+                    width: canvas.width,
+                    height: canvas.height
+                },
             };
         });
         log(`layout ${JSON.stringify(layout)}`);
         if (!layout.canvas) throw new Error('the page has no #canvas');
-        if (layout.innerWidth !== 390 || layout.scale !== 1)
-            throw new Error(`the page is not laid out at the phone's width (innerWidth ${layout.innerWidth}, zoom ${layout.scale}): a missing viewport meta tag?`);
-        if (Math.abs(layout.canvas.cssWidth - 390) > 1 || Math.abs(layout.canvas.cssHeight - 844) > 1)
-            throw new Error(`the canvas does not fill the screen: ${layout.canvas.cssWidth}x${layout.canvas.cssHeight} CSS pixels`);
-        if (Math.abs(layout.canvas.width - 390 * 3) > 3 || Math.abs(layout.canvas.height - 844 * 3) > 3)
-            throw new Error(`the canvas has ${layout.canvas.width}x${layout.canvas.height} pixels, not its CSS size times the device pixel ratio (1170x2532)`);
+        const {width, height, ratio} = phone;
+        const size = (w, h) => `${w}x${h}`;
+        if (layout.innerWidth !== width || layout.scale !== 1)
+            throw new Error(
+                `the page is not laid out at the phone's width: innerWidth ` +
+                `${layout.innerWidth}, zoom ${layout.scale} (no viewport meta tag?)`);
+        const c = layout.canvas;
+        if (Math.abs(c.cssWidth - width) > 1 || Math.abs(c.cssHeight - height) > 1)
+            throw new Error(
+                `the canvas does not fill the screen: ${size(c.cssWidth, c.cssHeight)}`);
+        if (Math.abs(c.width - width * ratio) > ratio ||
+            Math.abs(c.height - height * ratio) > ratio)
+            throw new Error(
+                `the canvas has ${size(c.width, c.height)} pixels, not its CSS size ` +
+                `times the device pixel ratio (${size(width * ratio, height * ratio)})`);
 
         step = 'a finger dragged up the screen does not scroll or zoom the page';
         // Column 0 holds no car: the tutorial ignores this finger.
         const low = await cell(0, 2);
         await drag(cdp, low, {x: low.x, y: low.y - 300});
-        const scroll = await page.evaluate(() => ({
-            scrollY: window.scrollY, scrollX: window.scrollX,
-            scale: window.visualViewport ? window.visualViewport.scale : 1,
-            offsetTop: window.visualViewport ? window.visualViewport.offsetTop : 0,
-        }));
-        if (scroll.scrollY !== 0 || scroll.scrollX !== 0 || scroll.scale !== 1 || scroll.offsetTop !== 0)
+        const scroll = await page.evaluate(
+            () => ({
+                scrollY: window.scrollY,
+                scrollX: window.scrollX,
+                scale: window.visualViewport ? window.visualViewport.scale : 1,
+                offsetTop: window.visualViewport ? window.visualViewport.offsetTop : 0,
+            }));
+        if (scroll.scrollY !== 0 || scroll.scrollX !== 0 || scroll.scale !== 1 ||
+            scroll.offsetTop !== 0)
             throw new Error(`the page moved under the finger: ${JSON.stringify(scroll)}`);
         s = await status();
-        if (s.level !== 1 || s.state !== 'Game') throw new Error(`the drag changed the level: ${JSON.stringify(s)}`);
+        if (s.level !== 1 || s.state !== 'Game')
+            throw new Error(`the drag changed the level: ${JSON.stringify(s)}`);
 
         // The tutorial's way through: the marked car in line 1 right, then the one in line 3 left.
         step = 'first swipe: the car in cell (1, 5) right';
@@ -243,43 +291,56 @@ async function run(options) {
         await screenshot(options.screenshots, 'level-1-second-swipe');
 
         step = 'level 1 completes';
-        s = await waitForStatus('level 1 in state "LevelComplete"', (s) => s.level === 1 && s.state === 'LevelComplete', 120000);
+        s = await waitForStatus(
+            'level 1 in state "LevelComplete"', (s) => s.level === 1 && s.state === 'LevelComplete',
+            120000);
         summary.frameMs = s.frameMs;
-        summary.frameIntervalMs = (performance.now() - playStartMs) / Math.max(1, s.frames - playStart.frames);
+        summary.frameIntervalMs =
+            (performance.now() - playStartMs) / Math.max(1, s.frames - playStart.frames);
         log(`level 1 complete: ${JSON.stringify(s)}`);
         await waitFrames(30);  // the end screen's panel slides in
-        const continueButton = await page.evaluate(() => window.trafficTest.buttonToPage('Continue'));
+        const continueButton =
+            await page.evaluate(() => window.trafficTest.buttonToPage('Continue'));
         log(`"Continue" button at ${JSON.stringify(continueButton)}`);
         await screenshot(options.screenshots, 'level-1-complete');
 
         step = 'the progress is stored';
         log('waiting for trafficTest.saved() (up to 30 s)');
         let timer;
-        await Promise.race([
-            page.evaluate(() => window.trafficTest.saved()),
-            new Promise((_, reject) => {
-                timer = setTimeout(() => reject(new Error('trafficTest.saved() did not resolve in 30 s')), 30000);
-            }),
-        ]).finally(() => clearTimeout(timer));
+        await Promise
+            .race([
+                page.evaluate(() => window.trafficTest.saved()),
+                new Promise((_, reject) => {
+                    timer = setTimeout(
+                        () => reject(new Error('trafficTest.saved() did not resolve in 30 s')),
+                        30000);
+                }),
+            ])
+            .finally(() => clearTimeout(timer));
 
         step = 'after a reload the game starts at level 2';
         log('reloading the page');
         await page.reload({waitUntil: 'load', timeout: 60000});
-        s = await waitForStatus('level 2 in state "Game"', (s) => s.level === 2 && s.state === 'Game', 180000);
+        s = await waitForStatus(
+            'level 2 in state "Game"', (s) => s.level === 2 && s.state === 'Game', 180000);
         await waitFrames(30);
         s = await status();
-        if (s.level !== 2 || s.state !== 'Game') throw new Error(`level 2 did not keep playing: ${JSON.stringify(s)}`);
+        if (s.level !== 2 || s.state !== 'Game')
+            throw new Error(`level 2 did not keep playing: ${JSON.stringify(s)}`);
         summary.levelAfterReload = s.level;
         summary.reloadFirstLevelFrameMs = s.firstLevelFrameMs;
         await screenshot(options.screenshots, 'level-2-after-reload');
 
         summary.wallMs = Math.round(performance.now() - started);
         for (const key of Object.keys(summary))
-            if (typeof summary[key] === 'number' && !Number.isInteger(summary[key])) summary[key] = Number(summary[key].toFixed(2));
+            if (typeof summary[key] === 'number' && !Number.isInteger(summary[key]))
+                summary[key] = Number(summary[key].toFixed(2));
         log('passed');
         process.stdout.write(`browser-test summary ${JSON.stringify(summary)}\n`);
     } catch (error) {
-        if (page) await page.screenshot({path: path.join(options.screenshots, 'failure.png')}).catch(() => {});
+        if (page)
+            await page.screenshot({path: path.join(options.screenshots, 'failure.png')})
+                .catch(() => {});
         throw error;
     } finally {
         await context.close().catch(() => {});
@@ -291,8 +352,10 @@ try {
     await run(parseArgs(process.argv.slice(2)));
 } catch (error) {
     process.stderr.write(`browser-test: FAILED at step "${step}": ${error.message}\n`);
-    if (lastStatus) process.stderr.write(`browser-test: last status ${JSON.stringify(lastStatus)}\n`);
-    process.stderr.write(`browser-test: last ${consoleLines.length} lines of the page's console:\n`);
+    if (lastStatus)
+        process.stderr.write(`browser-test: last status ${JSON.stringify(lastStatus)}\n`);
+    process.stderr.write(
+        `browser-test: last ${consoleLines.length} lines of the page's console:\n`);
     for (const line of consoleLines) process.stderr.write(`  ${line}\n`);
     process.exit(1);
 }
