@@ -123,31 +123,38 @@ async function cell(x, y) {
 }
 
 // One finger: down at `from`, a few moves to `to` over about `durationMs`, up. The game sees the
-// finger down for a couple of frames before it moves, and the last move before it lifts.
-async function drag(cdp, from, to, {id = fingerId, moves = 5, durationMs = 150} = {}) {
-    const touch = (x, y) => [{x, y, id, radiusX: 4, radiusY: 4, force: 1}];
-    await cdp.send(
-        'Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch(from.x, from.y)});
+// finger down for a couple of frames before it moves, and the last move before it lifts. With
+// `rest`, a second finger touches down there once the first is down and stays until both lift.
+async function drag(cdp, from, to, {id = fingerId, rest = null, moves = 5, durationMs = 150} = {}) {
+    const point = (x, y, pointId = id) => ({x, y, id: pointId, radiusX: 4, radiusY: 4, force: 1});
+    const resting = rest ? [point(rest.x, rest.y, id + 1)] : [];
+    const send = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+    await send('touchStart', [point(from.x, from.y)]);
     await waitFrames(2);
+    if (rest) {
+        await send('touchStart', [point(from.x, from.y), ...resting]);
+        await waitFrames(2);
+    }
     for (let i = 1; i <= moves; ++i) {
         await new Promise((resolve) => setTimeout(resolve, durationMs / moves));
         const x = from.x + ((to.x - from.x) * i) / moves;
         const y = from.y + ((to.y - from.y) * i) / moves;
-        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: touch(x, y)});
+        await send('touchMove', [point(x, y), ...resting]);
     }
     await waitFrames(1);
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await send('touchEnd', []);
     await waitFrames(2);
 }
 
 // A sideways swipe of one cell width starting on the centre of cell (x, y).
-async function swipeCell(cdp, x, y, side) {
+async function swipeCell(cdp, x, y, side, rest = null) {
     const from = await cell(x, y);
     const beside = await cell(x + side, y);
     const at = (p) => `${p.x.toFixed(1)}, ${p.y.toFixed(1)}`;
     const way = side > 0 ? 'right' : 'left';
-    log(`swipe ${way} from cell (${x}, ${y}) at ${at(from)} to ${at(beside)}`);
-    await drag(cdp, from, {x: beside.x, y: from.y});
+    const also = rest ? ` while a second finger rests at ${at(rest)}` : '';
+    log(`swipe ${way} from cell (${x}, ${y}) at ${at(from)} to ${at(beside)}${also}`);
+    await drag(cdp, from, {x: beside.x, y: from.y}, {rest});
 }
 
 let shotCount = 0;
@@ -285,8 +292,10 @@ async function run(options) {
         await waitFrames(20);
         await screenshot(options.screenshots, 'level-1-first-swipe');
 
-        step = 'second swipe: the car in cell (3, 7) left';
-        await swipeCell(cdp, 3, 7, -1);
+        // A phone is touched by more than one finger: a thumb resting on the empty column must
+        // not spoil the swipe.
+        step = 'second swipe: the car in cell (3, 7) left, a second finger resting';
+        await swipeCell(cdp, 3, 7, -1, await cell(0, 2));
         await waitFrames(20);
         await screenshot(options.screenshots, 'level-1-second-swipe');
 
