@@ -7,7 +7,7 @@ namespace Platform {
 
 TouchTracker::Finger* TouchTracker::LiveFinger(int id) {
     for (auto it = fingers_.rbegin(); it != fingers_.rend(); ++it)
-        if (it->id == id && !it->ending) return &*it;
+        if (it->browserId == id && !it->ending) return &*it;
     return nullptr;
 }
 
@@ -18,7 +18,7 @@ void TouchTracker::Start(int id, Vector2 position) {
         stale->ending = true;
         stale->canceled = true;
     }
-    Finger finger{id, position, position, position};
+    Finger finger{id, -1, position, position, position};
     fingers_.push_back(finger);
 }
 
@@ -42,6 +42,13 @@ void TouchTracker::Cancel(int id, Vector2 position) {
     Finish(id, position, true);
 }
 
+int TouchTracker::FreeFingerId() const {
+    for (int candidate = 0;; ++candidate)
+        if (std::none_of(fingers_.begin(), fingers_.end(),
+                         [&](const Finger& f) { return f.fingerId == candidate; }))
+            return candidate;
+}
+
 TouchFrame TouchTracker::TakeFrame() {
     TouchFrame frame;
     std::vector<int> seen;
@@ -52,9 +59,10 @@ TouchFrame TouchTracker::TakeFrame() {
         std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.primary; });
     for (Finger& f : fingers_) {
         // A finger put down again after lifting waits until its Ended frame has been seen.
-        if (std::find(seen.begin(), seen.end(), f.id) != seen.end()) continue;
-        seen.push_back(f.id);
-        Touch touch{f.id, f.position, Vector2::zero(), TouchPhase::Stationary};
+        if (std::find(seen.begin(), seen.end(), f.browserId) != seen.end()) continue;
+        seen.push_back(f.browserId);
+        if (!f.began) f.fingerId = FreeFingerId();
+        Touch touch{f.fingerId, f.position, Vector2::zero(), TouchPhase::Stationary};
         if (!f.began) {
             touch.position = f.downPosition;
             touch.phase = TouchPhase::Began;

@@ -1,11 +1,14 @@
 // TouchTracker: the browser's touch events between two frames turned into one frame of touches,
 // with the same phases a phone reports. Every finger has a Began frame at the place it went down
 // and an Ended (or Canceled) frame after it, even when the browser delivered both between two
-// frames; the identifier is the browser's. The first finger down while none is held is the
-// primary pointer, reported as the mouse too until it lifts, as a phone does.
+// frames. Each finger is numbered from its Began frame to its Ended frame by the lowest number no
+// other finger holds, as a phone numbers its fingers: the framework keeps tables indexed by finger
+// id, and a browser's identifiers can be any number (Safari's are large). The first finger down
+// while none is held is the primary pointer, reported as the mouse too until it lifts, as a
+// phone does.
 //
-//   tracker.Start(7, {120, 300});   // from touchstart, in canvas pixels
-//   TouchFrame frame = tracker.TakeFrame();   // touch 7 Began at (120, 300), mouse held there
+//   tracker.Start(917, {120, 300});            // from touchstart, in canvas pixels
+//   TouchFrame frame = tracker.TakeFrame();    // finger 0 Began at (120, 300), mouse held there
 #pragma once
 
 #include <optional>
@@ -25,6 +28,7 @@ struct TouchFrame {
 
 class TouchTracker {
 public:
+    // `id` is the browser's identifier of the touch point.
     void Start(int id, Vector2 position);
     // A move of a finger that is not down is ignored.
     void Move(int id, Vector2 position);
@@ -36,7 +40,8 @@ public:
 
 private:
     struct Finger {
-        int id;
+        int browserId;
+        int fingerId;  // -1 until its Began frame
         Vector2 downPosition;
         Vector2 position;
         Vector2 reported;
@@ -48,6 +53,7 @@ private:
     };
 
     Finger* LiveFinger(int id);
+    int FreeFingerId() const;
     void Finish(int id, Vector2 position, bool canceled);
 
     std::vector<Finger> fingers_;

@@ -1,6 +1,7 @@
 // Browser touches into frames: every finger's Began and Ended frames even when the page
-// delivered both between two frames, identifiers kept, moves as deltas, the first finger as the
-// mouse; and the canvas's CSS-to-pixel mapping the touches go through.
+// delivered both between two frames, fingers numbered as a phone numbers them whatever the
+// browser's identifiers, moves as deltas, the first finger as the mouse; and the canvas's
+// CSS-to-pixel mapping the touches go through.
 #include "platform/web/touch_tracker.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,14 @@ namespace {
 
 TEST(TouchTracker, ATapBetweenTwoFramesStillShowsItsBeganAndEndedFrames) {
     TouchTracker tracker;
-    tracker.Start(41, {100, 200});
-    tracker.Move(41, {130, 200});
-    tracker.End(41, {150, 210});
+    // Safari's identifiers are large numbers: the framework indexes tables by finger id.
+    tracker.Start(2000000041, {100, 200});
+    tracker.Move(2000000041, {130, 200});
+    tracker.End(2000000041, {150, 210});
 
     TouchFrame first = tracker.TakeFrame();
     ASSERT_EQ(first.touches.size(), 1u);
-    EXPECT_EQ(first.touches[0].fingerId, 41);
+    EXPECT_EQ(first.touches[0].fingerId, 0);
     EXPECT_EQ(first.touches[0].phase, TouchPhase::Began);
     EXPECT_EQ(first.touches[0].position, (Vector2{100, 200}));
     EXPECT_TRUE(first.primaryHeld);
@@ -35,22 +37,23 @@ TEST(TouchTracker, ATapBetweenTwoFramesStillShowsItsBeganAndEndedFrames) {
     EXPECT_FALSE(tracker.anyDown());
 }
 
-TEST(TouchTracker, TwoFingersMoveStayAndCancelEachUnderItsOwnIdentifier) {
+TEST(TouchTracker, FingersMoveStayAndCancelEachUnderItsOwnNumber) {
     TouchTracker tracker;
-    tracker.Start(0, {10, 10});
+    tracker.Start(10, {10, 10});
     tracker.TakeFrame();
-    tracker.Start(5, {300, 40});
-    tracker.Move(0, {25, 14});
+    tracker.Start(15, {300, 40});
+    tracker.Move(10, {25, 14});
     TouchFrame frame = tracker.TakeFrame();
     ASSERT_EQ(frame.touches.size(), 2u);
+    EXPECT_EQ(frame.touches[0].fingerId, 0);
     EXPECT_EQ(frame.touches[0].phase, TouchPhase::Moved);
     EXPECT_EQ(frame.touches[0].deltaPosition, (Vector2{15, 4}));
-    EXPECT_EQ(frame.touches[1].fingerId, 5);
+    EXPECT_EQ(frame.touches[1].fingerId, 1);
     EXPECT_EQ(frame.touches[1].phase, TouchPhase::Began);
     // The mouse follows the first finger only.
     EXPECT_EQ(frame.primaryPosition, (Vector2{25, 14}));
 
-    tracker.Cancel(5, {300, 40});
+    tracker.Cancel(15, {300, 40});
     // A move of a finger that is not down is ignored.
     tracker.Move(9, {1, 1});
     frame = tracker.TakeFrame();
@@ -59,8 +62,16 @@ TEST(TouchTracker, TwoFingersMoveStayAndCancelEachUnderItsOwnIdentifier) {
     EXPECT_EQ(frame.touches[1].phase, TouchPhase::Canceled);
     EXPECT_TRUE(frame.primaryHeld);
 
-    // The first finger lifts while the second is gone: no finger, no mouse.
-    tracker.End(0, {25, 14});
+    // The number 1 is free again for the next finger; the first keeps 0.
+    tracker.Start(16, {200, 50});
+    frame = tracker.TakeFrame();
+    ASSERT_EQ(frame.touches.size(), 2u);
+    EXPECT_EQ(frame.touches[1].fingerId, 1);
+    EXPECT_EQ(frame.touches[1].phase, TouchPhase::Began);
+
+    // The first finger lifts: the second is no mouse, as it went down while the first was.
+    tracker.End(10, {25, 14});
+    tracker.End(16, {200, 50});
     frame = tracker.TakeFrame();
     EXPECT_FALSE(frame.primaryHeld);
     EXPECT_TRUE(tracker.TakeFrame().touches.empty());
@@ -78,6 +89,7 @@ TEST(TouchTracker, AnIdentifierUsedAgainWaitsForItsEndedFrame) {
     frame = tracker.TakeFrame();
     ASSERT_EQ(frame.touches.size(), 1u);
     EXPECT_EQ(frame.touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(frame.touches[0].fingerId, 0);
     EXPECT_EQ(frame.touches[0].position, (Vector2{80, 90}));
     // The new finger is the mouse again, as the first finger down once the old one is gone.
     EXPECT_TRUE(frame.primaryHeld);
