@@ -92,7 +92,8 @@ async function waitForStatus(what, accept, timeoutMs) {
             s = await status();
         } catch (error) {
             // The page is between documents while it loads; try again.
-            if (!/context was destroyed|navigation/i.test(String(error))) throw error;
+            if (!/context was destroyed|navigation|cannot find context/i.test(String(error)))
+                throw error;
         }
         if (s && accept(s)) return s;
         if (s && s.state === 'LevelFailed')
