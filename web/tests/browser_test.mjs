@@ -3,6 +3,8 @@
 //
 //   node browser_test.mjs --url http://127.0.0.1:8080/ [--screenshots DIR] [--finger-id N]
 //
+// --finger-id: the first touch's identifier (1 unless told; 0 as on Android).
+//
 // Chromium comes from $CHROMIUM or `chromium` on PATH; no browser is ever downloaded.
 // Screenshots of each step go to build/web/screenshots/ unless told otherwise.
 import {execFileSync} from 'node:child_process';
@@ -30,8 +32,9 @@ function parseArgs(argv) {
     const options = {
         url: process.env.TRAFFIC_URL || '',
         screenshots: path.join(repo, 'build', 'web', 'screenshots'),
-        // Android numbers a lone finger 0; other browsers give other numbers.
-        fingerId: 0,
+        // The first touch's identifier; each finger put down later gets the next one, as most
+        // browsers number them (Android's reuses 0 for a lone finger, iOS's starts anywhere).
+        fingerId: 1,
     };
     for (let i = 0; i < argv.length; ++i) {
         if (argv[i] === '--url' && i + 1 < argv.length)
@@ -72,7 +75,7 @@ function remember(line) {
 }
 
 let step = 'start';
-let fingerId = 0;
+let nextTouchId = 1;
 let page = null;
 let lastStatus = null;
 
@@ -126,9 +129,10 @@ async function cell(x, y) {
 // One finger: down at `from`, a few moves to `to` over about `durationMs`, up. The game sees the
 // finger down for a couple of frames before it moves, and the last move before it lifts. With
 // `rest`, a second finger touches down there once the first is down and stays until both lift.
-async function drag(cdp, from, to, {id = fingerId, rest = null, moves = 5, durationMs = 150} = {}) {
+async function drag(cdp, from, to, {rest = null, moves = 5, durationMs = 150} = {}) {
+    const id = nextTouchId++;
     const point = (x, y, pointId = id) => ({x, y, id: pointId, radiusX: 4, radiusY: 4, force: 1});
-    const resting = rest ? [point(rest.x, rest.y, id + 1)] : [];
+    const resting = rest ? [point(rest.x, rest.y, nextTouchId++)] : [];
     const send = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
     await send('touchStart', [point(from.x, from.y)]);
     await waitFrames(2);
@@ -166,7 +170,7 @@ async function screenshot(dir, name) {
 }
 
 async function run(options) {
-    fingerId = options.fingerId;
+    nextTouchId = options.fingerId;
     fs.mkdirSync(options.screenshots, {recursive: true});
     for (const old of fs.readdirSync(options.screenshots))
         if (old.endsWith('.png')) fs.rmSync(path.join(options.screenshots, old));
@@ -185,7 +189,7 @@ async function run(options) {
     if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
     const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'traffic-browser-test-'));
     step = 'launch Chromium';
-    log(`launching ${executablePath} (profile ${userDataDir}); the finger is touch ${fingerId}`);
+    log(`launching ${executablePath} (profile ${userDataDir}); touches from ${nextTouchId}`);
     const context = await chromium.launchPersistentContext(userDataDir, {
         executablePath,
         headless: true,
