@@ -1,0 +1,110 @@
+// scripts/serve-web against a site folder of its own: the right types, no caching, nothing from
+// outside the folder, and a clear word when there is no build.
+//
+//   node --test web/tests/serve_test.mjs
+import assert from 'node:assert/strict';
+import {spawn, spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+const serveWeb =
+    path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../scripts/serve-web');
+
+let work;
+let server;
+let port;
+
+// A GET (or another method) sent as written, without the client tidying the path.
+function request(rawPath, method = 'GET') {
+    return new Promise((resolve, reject) => {
+        const req = http.request({host: '127.0.0.1', port, path: rawPath, method}, (res) => {
+            let body = '';
+            res.on('data', (chunk) => (body += chunk));
+            res.on('end', () => resolve({status: res.statusCode, headers: res.headers, body}));
+        });
+        req.on('error', reject);
+        req.end();
+    });
+}
+
+before(async () => {
+    work = fs.mkdtempSync(path.join(os.tmpdir(), 'serve-web-test-'));
+    const site = path.join(work, 'site');
+    fs.mkdirSync(path.join(site, 'levels'), {recursive: true});
+    fs.writeFileSync(path.join(site, 'index.html'), '<p>game</p>');
+    fs.writeFileSync(path.join(site, 'traffic.wasm'), Buffer.from([0, 0x61, 0x73, 0x6d]));
+    fs.writeFileSync(path.join(site, 'traffic.js'), '// js');
+    fs.writeFileSync(path.join(site, 'traffic.data'), 'data');
+    fs.writeFileSync(path.join(site, 'levels', 'index.html'), '<p>levels</p>');
+    fs.writeFileSync(path.join(work, 'secret.txt'), 'outside');
+    fs.symlinkSync(path.join(work, 'secret.txt'), path.join(site, 'link.txt'));
+
+    server = spawn(
+        serveWeb, ['--root', site, '--port', '0', '--quiet'],
+        {stdio: ['ignore', 'pipe', 'inherit']});
+    port = await new Promise((resolve, reject) => {
+        let out = '';
+        server.stdout.on('data', (chunk) => {
+            out += chunk;
+            const found = out.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
+            if (found) resolve(Number(found[1]));
+        });
+        server.on('exit', (code) => reject(new Error(`serve-web left with ${code}: ${out}`)));
+    });
+});
+
+after(() => {
+    server?.kill();
+    fs.rmSync(work, {recursive: true, force: true});
+});
+
+test('the build is served with its types and never cached', async () => {
+    const cases = [
+        ['/', 'text/html; charset=utf-8', '<p>game</p>'],
+        ['/index.html?v=2', 'text/html; charset=utf-8', '<p>game</p>'],
+        ['/traffic.wasm', 'application/wasm', null],
+        ['/traffic.js', 'text/javascript; charset=utf-8', '// js'],
+        ['/traffic.data', 'application/octet-stream', 'data'],
+        ['/levels/', 'text/html; charset=utf-8', '<p>levels</p>'],
+    ];
+    for (const [url, type, body] of cases) {
+        const res = await request(url);
+        assert.equal(res.status, 200, url);
+        assert.equal(res.headers['content-type'], type, url);
+        assert.equal(res.headers['cache-control'], 'no-store', url);
+        if (body !== null) assert.equal(res.body, body, url);
+    }
+    const head = await request('/traffic.wasm', 'HEAD');
+    assert.equal(head.status, 200);
+    assert.equal(head.headers['content-length'], '4');
+    assert.equal((await request('/', 'POST')).status, 405);
+});
+
+test('nothing outside the site folder is served', async () => {
+    for (const url
+             of ['/../secret.txt', '/levels/../../secret.txt', '/%2e%2e/secret.txt',
+                 '/%2E%2E%2Fsecret.txt', '/..%5csecret.txt', '/link.txt', '/index.html%00', '/%zz',
+                 '/missing.js']) {
+        const res = await request(url);
+        assert.equal(res.status, 404, url);
+        assert.doesNotMatch(res.body, /outside/, url);
+    }
+});
+
+test('a missing build and bad flags are refused with a clear message', () => {
+    const run = (...args) => spawnSync(serveWeb, args, {encoding: 'utf8'});
+    const empty = fs.mkdtempSync(path.join(work, 'empty-'));
+    const missing = run('--root', empty, '--port', '0');
+    assert.notEqual(missing.status, 0);
+    assert.match(missing.stderr, /index\.html not found: run scripts\/build-web/);
+    assert.match(run('--port', 'eighty').stderr, /--port wants 0 to 65535/);
+    assert.match(run('--host').stderr, /--host needs a value/);
+    assert.match(run('--bogus').stderr, /unknown argument '--bogus'/);
+    const help = run('--help');
+    assert.equal(help.status, 0);
+    assert.match(help.stdout, /--host ADDR/);
+});
