@@ -162,6 +162,39 @@ async function swipeCell(cdp, x, y, side, rest = null) {
     await drag(cdp, from, {x: beside.x, y: from.y}, {rest});
 }
 
+// The next line of the page's console that matches `pattern`.
+function nextConsoleLine(pattern, timeoutMs) {
+    return new Promise((resolve, reject) => {
+        const onLine = (message) => {
+            if (!pattern.test(message.text())) return;
+            clearTimeout(timer);
+            page.off('console', onLine);
+            resolve(message.text());
+        };
+        const timer = setTimeout(() => {
+            page.off('console', onLine);
+            reject(new Error(`no console line matching ${pattern} in ${timeoutMs / 1000} s`));
+        }, timeoutMs);
+        page.on('console', onLine);
+    });
+}
+
+// What a phone's browser does when another app comes to the front, and back: the page's
+// visibility changes (headless Chromium never hides a page by itself).
+async function setPageHidden(hidden) {
+    await page.evaluate((hidden) => {
+        if (hidden) {
+            Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
+            Object.defineProperty(
+                document, 'visibilityState', {configurable: true, get: () => 'hidden'});
+        } else {
+            delete document.hidden;
+            delete document.visibilityState;
+        }
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+}
+
 let shotCount = 0;
 async function screenshot(dir, name) {
     const file = path.join(dir, `${String(++shotCount).padStart(2, '0')}-${name}.png`);
@@ -331,6 +364,15 @@ async function run(options) {
                 }),
             ])
             .finally(() => clearTimeout(timer));
+
+        step = 'hiding the page pauses the game, showing it again goes on';
+        let line = nextConsoleLine(/page hidden, pausing/, 10000);
+        await setPageHidden(true);
+        log(`page hidden: "${await line}"`);
+        line = nextConsoleLine(/page shown, going on/, 10000);
+        await setPageHidden(false);
+        log(`page shown: "${await line}"`);
+        await waitFrames(10);
 
         step = 'after a reload the game starts at level 2';
         log('reloading the page');
