@@ -21,74 +21,34 @@ void HeadlessBackend::SetScreen(int width, int height, float dpi) {
     Screen::SetDpi(dpi_);
 }
 
-HeadlessBackend::Finger* HeadlessBackend::LiveFinger(int fingerId) {
-    for (auto it = fingers_.rbegin(); it != fingers_.rend(); ++it) {
-        if (it->id == fingerId && !it->ending) return &*it;
-    }
-    return nullptr;
-}
-
 void HeadlessBackend::FingerDown(int fingerId, Vector2 position) {
-    if (LiveFinger(fingerId)) {
+    if (fingers_.IsDown(fingerId)) {
         Log::Warning("Headless input: finger {0} is already down", fingerId);
         return;
     }
-    fingers_.push_back(Finger{fingerId, position, position, position});
+    fingers_.Start(fingerId, position);
 }
 
 void HeadlessBackend::FingerMove(int fingerId, Vector2 position) {
-    if (Finger* finger = LiveFinger(fingerId)) {
-        finger->position = position;
-    } else {
+    if (fingers_.IsDown(fingerId))
+        fingers_.Move(fingerId, position);
+    else
         Log::Warning("Headless input: finger {0} moves but is not down", fingerId);
-    }
 }
 
 void HeadlessBackend::FingerUp(int fingerId) {
-    if (Finger* finger = LiveFinger(fingerId)) {
-        finger->ending = true;
-    } else {
+    if (fingers_.IsDown(fingerId))
+        fingers_.End(fingerId);
+    else
         Log::Warning("Headless input: finger {0} lifts but is not down", fingerId);
-    }
 }
 
 void HeadlessBackend::FingerCancel(int fingerId) {
-    if (Finger* finger = LiveFinger(fingerId)) {
-        finger->ending = true;
-        finger->canceled = true;
-    }
+    fingers_.Cancel(fingerId);
 }
 
 void HeadlessBackend::SetTouches(std::vector<Touch> touches) {
     rawTouches_ = std::move(touches);
-}
-
-std::vector<Touch> HeadlessBackend::TakeTouches() {
-    std::vector<Touch> touches;
-    std::vector<int> seen;
-    for (Finger& f : fingers_) {
-        // A finger put down again after lifting waits until its Ended frame has been seen.
-        if (std::find(seen.begin(), seen.end(), f.id) != seen.end()) continue;
-        seen.push_back(f.id);
-        Touch touch{f.id, f.position, Vector2::zero(), TouchPhase::Stationary};
-        if (!f.began) {
-            touch.position = f.downPosition;
-            touch.phase = TouchPhase::Began;
-            f.reported = f.downPosition;
-            f.began = true;
-        } else if (f.ending) {
-            touch.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-            touch.deltaPosition = f.position - f.reported;
-            f.id = -1;  // done; dropped below
-        } else if (f.position != f.reported) {
-            touch.phase = TouchPhase::Moved;
-            touch.deltaPosition = f.position - f.reported;
-            f.reported = f.position;
-        }
-        touches.push_back(touch);
-    }
-    std::erase_if(fingers_, [](const Finger& f) { return f.id == -1 && f.ending; });
-    return touches;
 }
 
 void HeadlessBackend::SetMouse(Vector2 position, bool primaryPressed) {
@@ -123,7 +83,7 @@ void HeadlessBackend::PollInput() {
         frame.touches = std::move(*rawTouches_);
         rawTouches_.reset();
     } else {
-        frame.touches = TakeTouches();
+        frame.touches = fingers_.TakeFrame().touches;
     }
 
     if (!mouseQueue_.empty()) {

@@ -18,6 +18,7 @@
 
 #include "platform/engine/backend.h"
 #include "platform/input/input.h"
+#include "platform/input/touch_tracker.h"
 
 namespace Platform {
 
@@ -55,27 +56,15 @@ public:
     void PollInput() override;
 
 private:
-    struct Finger {
-        int id;
-        Vector2 downPosition;
-        Vector2 position;
-        Vector2 reported;
-        bool began = false;
-        bool ending = false;
-        bool canceled = false;
-    };
     struct MouseSample {
         Vector2 position;
         bool pressed = false;
     };
 
-    Finger* LiveFinger(int fingerId);
-    std::vector<Touch> TakeTouches();
-
     int width_ = 1080;
     int height_ = 1920;
     float dpi_ = 0;
-    std::vector<Finger> fingers_;
+    TouchTracker fingers_{TouchTracker::Numbering::AsGiven};
     std::optional<std::vector<Touch>> rawTouches_;
     MouseSample mouse_;
     std::deque<MouseSample> mouseQueue_;

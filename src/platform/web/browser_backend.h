@@ -16,7 +16,7 @@
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/web/canvas_scale.h"
-#include "platform/web/touch_tracker.h"
+#include "platform/input/touch_tracker.h"
 
 struct GLFWwindow;
 

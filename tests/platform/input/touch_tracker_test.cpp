@@ -2,7 +2,7 @@
 // delivered both between two frames, fingers numbered as a phone numbers them whatever the
 // browser's identifiers, moves as deltas, the first finger as the mouse; and the canvas's
 // CSS-to-pixel mapping the touches go through.
-#include "platform/web/touch_tracker.h"
+#include "platform/input/touch_tracker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// Browser touch events collected into frames.
-#include "platform/web/touch_tracker.h"
+// Touch events collected into frames.
+#include "platform/input/touch_tracker.h"
 
 #include <algorithm>
 
@@ -26,20 +26,17 @@ void TouchTracker::Move(int id, Vector2 position) {
     if (Finger* finger = LiveFinger(id)) finger->position = position;
 }
 
-void TouchTracker::Finish(int id, Vector2 position, bool canceled) {
+bool TouchTracker::IsDown(int id) const {
+    return std::any_of(fingers_.begin(), fingers_.end(),
+                       [id](const Finger& f) { return f.browserId == id && !f.ending; });
+}
+
+void TouchTracker::Finish(int id, std::optional<Vector2> position, bool canceled) {
     if (Finger* finger = LiveFinger(id)) {
-        finger->position = position;
+        if (position) finger->position = *position;
         finger->ending = true;
         finger->canceled = canceled;
     }
-}
-
-void TouchTracker::End(int id, Vector2 position) {
-    Finish(id, position, false);
-}
-
-void TouchTracker::Cancel(int id, Vector2 position) {
-    Finish(id, position, true);
 }
 
 int TouchTracker::FreeFingerId() const {
@@ -61,7 +58,7 @@ TouchFrame TouchTracker::TakeFrame() {
         // A finger put down again after lifting waits until its Ended frame has been seen.
         if (std::find(seen.begin(), seen.end(), f.browserId) != seen.end()) continue;
         seen.push_back(f.browserId);
-        if (!f.began) f.fingerId = FreeFingerId();
+        if (!f.began) f.fingerId = numbering_ == Numbering::AsGiven ? f.browserId : FreeFingerId();
         Touch touch{f.fingerId, f.position, Vector2::zero(), TouchPhase::Stationary};
         if (!f.began) {
             touch.position = f.downPosition;
