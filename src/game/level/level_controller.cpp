@@ -15,7 +15,6 @@
 #include "game/ui/settings_system.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/bridge/game_object_entity_creation.h"
-#include "korvan/cheat/cheat_manager.h"
 #include "korvan/grid/grid_fall_system.h"
 #include "korvan/misc/coroutine_system.h"
 #include "korvan/misc/destroy_system.h"
@@ -33,7 +32,6 @@ Platform::Ref<LevelController> g_current;
 
 using Korvan::Bridge::GameObjectEntity;
 using Korvan::Bridge::GameObjectEntityCreation;
-using Korvan::Cheat::CheatManager;
 
 LevelController::~LevelController() {
     TearDown();
@@ -64,9 +62,8 @@ void LevelController::Awake() {
     Platform::Log::Info("Number Of Entities: {0}", GameObjectEntity::spawnedEntities.size());
     GameObjectEntityCreation::BindNewGameObjectsToEntities(*world);
 
-    RegisterCheats(Platform::Reflect(*this), false);
-    newSystemToken_ = sm->onNewSystem.Subscribe(
-        [this](Korvan::Ecs::SystemBase& system) { RegisterCheats(ReflectSystem(system), false); });
+    cheats_.Add(Platform::Reflect(*this), false);
+    cheats_.FollowSystems(*sm, ReflectSystem);
 
     if (LevelSettingsMono* holder = Platform::FindObjectOfType<LevelSettingsMono>())
         levelSettings_ = &holder->levelSettings;
@@ -76,7 +73,7 @@ void LevelController::Awake() {
     world->Inject(prefabReferences.get());
     world->Inject(&levelEvents_);
     world->Inject(levelSettings_);
-    RegisterCheats(Platform::Reflect(levelState_), true);
+    cheats_.Add(Platform::Reflect(levelState_), true);
 
     // Systems with a start-up pass, in this order:
     if (levelSettings().tutorial) sm->Get<TutorialSystem>().Awake();
@@ -124,18 +121,8 @@ void LevelController::OnDestroy() {
     TearDown();
 }
 
-void LevelController::RegisterCheats(Platform::ReflectedObject object, bool scanAll) {
-    if (object.type == nullptr) return;
-    CheatManager::Add(object, scanAll);
-    cheatRegistrations_.push_back(object);
-}
-
 void LevelController::TearDown() {
-    for (const Platform::ReflectedObject& object : cheatRegistrations_)
-        CheatManager::Remove(object);
-    cheatRegistrations_.clear();
-    if (sm) sm->onNewSystem.Unsubscribe(newSystemToken_);
-    newSystemToken_ = 0;
+    cheats_.RemoveAll();
     sm.reset();
     if (world) GameObjectEntityCreation::ForgetWorld(*world);
     world.reset();

@@ -20,6 +20,7 @@
 #include "game/level/level_state.h"
 #include "game/level/prefab_references.h"
 #include "korvan/cheat/cheat_attribute.h"
+#include "korvan/cheat/cheat_registrations.h"
 #include "korvan/ecs/system_manager.h"
 #include "korvan/ecs/world.h"
 #include "korvan/grid/grid_comp.h"
@@ -66,7 +67,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void RegisterCheats(Platform::ReflectedObject object, bool scanAll);
     // Undoes the cheat registrations and lets the bound objects go before the world does.
     void TearDown();
 
@@ -75,8 +75,7 @@ private:
     // Used when the scene has no settings holder: no waves.
     LevelSettings defaultSettings_;
     LevelSettings* levelSettings_ = &defaultSettings_;
-    std::vector<Platform::ReflectedObject> cheatRegistrations_;
-    Platform::EventToken newSystemToken_ = 0;
+    Korvan::Cheat::CheatRegistrations cheats_;
 
 public:
     KORVAN_REFLECT(LevelController,

@@ -3,7 +3,6 @@
 
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/bridge/game_object_entity_creation.h"
-#include "korvan/cheat/cheat_manager.h"
 #include "korvan/grid/grid_fall_example_system.h"
 #include "korvan/grid/grid_fall_system.h"
 #include "korvan/misc/coroutine_system.h"
@@ -14,7 +13,6 @@ namespace Korvan::Grid {
 
 using Bridge::GameObjectEntity;
 using Bridge::GameObjectEntityCreation;
-using Cheat::CheatManager;
 
 GridLevelController::~GridLevelController() {
     TearDown();
@@ -34,14 +32,8 @@ void GridLevelController::Awake() {
     world->Inject(prefabReferences.get());
     sm->Get<GridFallExampleSystem>().Awake();
 
-    const Platform::ReflectedObject self = Platform::Reflect(*this);
-    CheatManager::Add(self, false);
-    cheatRegistrations_.push_back(self);
-    newSystemToken_ = sm->onNewSystem.Subscribe([this](Ecs::SystemBase& system) {
-        const Platform::ReflectedObject seen = Platform::Reflect(system);
-        CheatManager::Add(seen, false);
-        cheatRegistrations_.push_back(seen);
-    });
+    cheats_.Add(Platform::Reflect(*this), false);
+    cheats_.FollowSystems(*sm, [](Ecs::SystemBase& system) { return Platform::Reflect(system); });
 }
 
 void GridLevelController::Update() {
@@ -67,11 +59,7 @@ void GridLevelController::OnDestroy() {
 }
 
 void GridLevelController::TearDown() {
-    for (const Platform::ReflectedObject& object : cheatRegistrations_)
-        CheatManager::Remove(object);
-    cheatRegistrations_.clear();
-    if (sm) sm->onNewSystem.Unsubscribe(newSystemToken_);
-    newSystemToken_ = 0;
+    cheats_.RemoveAll();
     sm.reset();
     if (world) GameObjectEntityCreation::ForgetWorld(*world);
     world.reset();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "korvan/cheat/cheat_attribute.h"
+#include "korvan/cheat/cheat_registrations.h"
 #include "korvan/ecs/system_manager.h"
 #include "korvan/ecs/world.h"
 #include "korvan/grid/grid_prefab_references.h"
@@ -50,8 +51,7 @@ protected:
 private:
     void TearDown();
 
-    std::vector<Platform::ReflectedObject> cheatRegistrations_;
-    Platform::EventToken newSystemToken_ = 0;
+    Cheat::CheatRegistrations cheats_;
 
 public:
     KORVAN_REFLECT(GridLevelController,
