@@ -12,9 +12,24 @@
 #include <GL/glcorearb.h>
 #endif
 
+#include <cstddef>
+#include <initializer_list>
+
 namespace Platform::Gl {
 
 // The shader header of the platform: "#version 330 core" or "#version 300 es" with precision.
 const char* ShaderVersion();
+
+// One attribute of a vertex (or instance) record: `count` floats at `offset` bytes.
+struct FloatAttribute {
+    GLuint location;
+    GLint count;
+    std::size_t offset;
+};
+
+// Points the bound vertex array's attributes into the bound array buffer of `stride`-byte
+// records; a divisor of 1 steps them once per instance instead of once per vertex.
+void FloatAttributes(GLsizei stride, std::initializer_list<FloatAttribute> attributes,
+                     GLuint divisor = 0);
 
 }  // namespace Platform::Gl

@@ -8,14 +8,6 @@
 
 namespace Platform {
 
-const char* Gl::ShaderVersion() {
-#if defined(__EMSCRIPTEN__)
-    return "#version 300 es\nprecision highp float;\n";
-#else
-    return "#version 330 core\n";
-#endif
-}
-
 namespace {
 
 GLuint Compile(const std::string& name, GLenum kind, const char* source) {

@@ -39,12 +39,8 @@ bool LinePass::Init() {
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    Gl::FloatAttributes(sizeof(Vertex),
+                        {{0, 3, offsetof(Vertex, position)}, {1, 4, offsetof(Vertex, color)}});
     glBindVertexArray(0);
     return true;
 }

@@ -76,22 +76,17 @@ bool MeshPass::Init() {
         mesh.Upload(shape);
         glBindVertexArray(mesh.vertexArray());
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (int column = 0; column < 4; ++column) {
-            const GLuint location = static_cast<GLuint>(2 + column);
-            glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<const void*>(offsetof(Instance, model) +
-                                                                sizeof(float) * 4 * column));
-            glVertexAttribDivisor(location, 1);
-        }
-        glEnableVertexAttribArray(6);
-        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(offsetof(Instance, color)));
-        glVertexAttribDivisor(6, 1);
-        glEnableVertexAttribArray(7);
-        glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(offsetof(Instance, emissive)));
-        glVertexAttribDivisor(7, 1);
+        // The model matrix takes four locations, a column each.
+        constexpr std::size_t column = sizeof(float) * 4;
+        const std::size_t model = offsetof(Instance, model);
+        Gl::FloatAttributes(sizeof(Instance),
+                            {{2, 4, model},
+                             {3, 4, model + column},
+                             {4, 4, model + 2 * column},
+                             {5, 4, model + 3 * column},
+                             {6, 4, offsetof(Instance, color)},
+                             {7, 1, offsetof(Instance, emissive)}},
+                            1);
     }
     glBindVertexArray(0);
     return true;
