@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/development_keys.h"
 #include "app/level_trace.h"
 #include "app/run_plan.h"
 #include "game/content/content_module.h"
@@ -53,19 +52,15 @@ int RunHeadless(const Options& options) {
     }
     CatchInterrupts();
 
-    Platform::HeadlessBackend backend;
-    backend.SetScreen(options.screenWidth, options.screenHeight);
-    Platform::Engine engine(backend);
-    if (!engine.Boot(plan.firstScene)) return 1;
-    InstallDevelopmentKeys(nullptr);
-
-    const float dt = static_cast<float>(options.dt);
-    UseFixedDelta(dt);
+    std::unique_ptr<HeadlessRun> run = BootHeadless(options, plan);
+    if (!run) return 1;
+    Platform::Engine& engine = run->engine;
+    const float dt = run->dt;
 
     ScriptPlayer player(std::move(plan.actions), LocateCell);
     long frames = 0;
     while (engine.running() && !Interrupted() && (!options.frames || frames < *options.frames)) {
-        player.Feed(backend, Platform::Time::time() + dt);
+        player.Feed(run->backend, Platform::Time::time() + dt);
         engine.Step(dt);
         ++frames;
         if (!level) {

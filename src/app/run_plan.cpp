@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/development_keys.h"
 #include "app/run.h"
 #include "game/content/level_scene.h"
 #include "game/level/level_controller.h"
@@ -76,6 +77,16 @@ std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell) {
     const Platform::Vector3 b =
         camera->WorldToScreenPoint(grid->GridPosToWorldPos(cell + Platform::Vector2Int{1, 0}));
     return CellOnScreen{{a.x, a.y}, b.x - a.x};
+}
+
+std::unique_ptr<HeadlessRun> BootHeadless(const Options& options, const RunPlan& plan) {
+    auto run = std::make_unique<HeadlessRun>();
+    run->backend.SetScreen(options.screenWidth, options.screenHeight);
+    if (!run->engine.Boot(plan.firstScene)) return nullptr;
+    InstallDevelopmentKeys(nullptr);
+    run->dt = static_cast<float>(options.dt);
+    UseFixedDelta(run->dt);
+    return run;
 }
 
 void UseFixedDelta(float dt) {

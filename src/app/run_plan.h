@@ -3,6 +3,7 @@
 // when they are wrong; and the small pieces the runs share.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "app/input_script.h"
 #include "app/options.h"
 #include "game/level/level_file.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/headless_backend.h"
 
 namespace App {
 
@@ -26,6 +29,16 @@ RunPlan PlanRun(const Options& options);
 
 // Prints "traffic: <message>" and returns 2.
 int Refuse(const std::string& message);
+
+// A headless engine booted into the plan's first scene, with the screen of --screen, the
+// development keys and the fixed step of --dt.
+struct HeadlessRun {
+    Platform::HeadlessBackend backend;
+    Platform::Engine engine{backend};
+    float dt = 1.0f / 60.0f;
+};
+// Null when the first scene does not boot.
+std::unique_ptr<HeadlessRun> BootHeadless(const Options& options, const RunPlan& plan);
 
 // Where a grid cell of the running level is on the screen (for scripted swipes).
 std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell);

@@ -9,7 +9,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "app/development_keys.h"
 #include "app/level_trace.h"
 #include "app/run_plan.h"
 #include "game/cars/car_comp.h"
@@ -278,16 +277,11 @@ int RunSolve(const Options& options) {
     if (plan.exitCode != 0) return plan.exitCode;
     CatchInterrupts();
 
-    Platform::HeadlessBackend backend;
-    backend.SetScreen(options.screenWidth, options.screenHeight);
-    Platform::Engine engine(backend);
-    if (!engine.Boot(plan.firstScene)) return 1;
-    InstallDevelopmentKeys(nullptr);
-    const float dt = static_cast<float>(options.dt);
-    UseFixedDelta(dt);
-
-    LevelPlay play =
-        PlayLevel(engine, backend, dt, plan.level->timeLimit, std::move(plan.actions), true);
+    std::unique_ptr<HeadlessRun> run = BootHeadless(options, plan);
+    if (!run) return 1;
+    Platform::Engine& engine = run->engine;
+    LevelPlay play = PlayLevel(engine, run->backend, run->dt, plan.level->timeLimit,
+                               std::move(plan.actions), true);
     std::printf("# traffic --headless --level %s --script FILE%s\n", plan.level->path.c_str(),
                 options.seed ? fmt::format(" --seed {}", *options.seed).c_str() : "");
     std::printf("%s%s\n", play.script.c_str(), play.summary.c_str());
