@@ -15,6 +15,7 @@
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/script.h"
+#include "support/component_registry.h"
 #include "support/headless_game.h"
 
 namespace Korvan::Bridge::Testing {
@@ -56,14 +57,10 @@ inline Platform::GameObject* MakeCar(const std::string& name, float speed,
 class BridgeTest : public ::testing::Test {
 protected:
     BridgeTest() {
-        Ecs::RunProgramStartHooks();
-        Ecs::RegisterComponents();
-        RegisterComponents();
-        Ecs::ComponentIdManager::Register<SpeedComp>();
-        Ecs::ComponentIdManager::Register<MarkComp>();
-        RunProgramStartHooks();
-        Platform::Log::Capture quiet;
-        Ecs::ComponentIdManager::Init();
+        TestSupport::FreshComponentRegistry([] {
+            Ecs::ComponentIdManager::Register<SpeedComp>();
+            Ecs::ComponentIdManager::Register<MarkComp>();
+        });
         world = std::make_unique<Ecs::World>(64);
     }
     ~BridgeTest() override { Ecs::ComponentPool<SpeedComp>::Assign = nullptr; }

@@ -14,6 +14,7 @@
 #include "platform/log/log.h"
 #include "platform/math/quaternion.h"
 #include "platform/object/game_object.h"
+#include "support/component_registry.h"
 #include "support/headless_game.h"
 
 namespace Korvan::Grid::Testing {
@@ -37,13 +38,7 @@ inline Platform::Quaternion RoadRotation() {
 class GridEcsTest : public ::testing::Test {
 protected:
     GridEcsTest() {
-        Ecs::RunProgramStartHooks();
-        Ecs::RegisterComponents();
-        Bridge::RegisterComponents();
-        RegisterComponents();
-        Bridge::RunProgramStartHooks();
-        Platform::Log::Capture quiet;
-        Ecs::ComponentIdManager::Init();
+        TestSupport::FreshComponentRegistry([] { RegisterComponents(); });
         world = std::make_unique<Ecs::World>(64);
     }
 

@@ -13,6 +13,7 @@
 #include "korvan/input/input_module.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
+#include "support/component_registry.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -29,13 +30,7 @@ class JoyStickSerializedTest : public ::testing::Test {
 protected:
     JoyStickSerializedTest() {
         namespace Ecs = Korvan::Ecs;
-        Ecs::RunProgramStartHooks();
-        Ecs::RegisterComponents();
-        Korvan::Bridge::RegisterComponents();
-        Korvan::Input::RegisterComponents();
-        Korvan::Bridge::RunProgramStartHooks();
-        Platform::Log::Capture quiet;
-        Ecs::ComponentIdManager::Init();
+        TestSupport::FreshComponentRegistry([] { Korvan::Input::RegisterComponents(); });
         world = std::make_unique<Ecs::World>(64);
     }
 

@@ -10,6 +10,7 @@
 #include "korvan/ecs/ecs.h"
 #include "korvan/misc/misc_module.h"
 #include "platform/log/log.h"
+#include "support/component_registry.h"
 #include "support/headless_game.h"
 
 namespace Korvan::Misc::Testing {
@@ -17,13 +18,7 @@ namespace Korvan::Misc::Testing {
 class MiscEcsTest : public ::testing::Test {
 protected:
     MiscEcsTest() {
-        Ecs::RunProgramStartHooks();
-        Ecs::RegisterComponents();
-        Bridge::RegisterComponents();
-        RegisterComponents();
-        Bridge::RunProgramStartHooks();
-        Platform::Log::Capture quiet;
-        Ecs::ComponentIdManager::Init();
+        TestSupport::FreshComponentRegistry([] { RegisterComponents(); });
         world = std::make_unique<Ecs::World>(64);
         systems = std::make_unique<Ecs::SystemManager>(*world);
     }

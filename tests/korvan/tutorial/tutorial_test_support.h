@@ -26,6 +26,7 @@
 #include "platform/object/script.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "support/component_registry.h"
 #include "support/headless_game.h"
 
 namespace Korvan::Tutorial::Testing {
@@ -47,14 +48,10 @@ private:
 class TutorialTest : public ::testing::Test {
 protected:
     TutorialTest() {
-        Ecs::RunProgramStartHooks();
-        Ecs::RegisterComponents();
-        Bridge::RegisterComponents();
-        Input::RegisterComponents();
-        RegisterComponents();
-        Bridge::RunProgramStartHooks();
-        Platform::Log::Capture quiet;
-        Ecs::ComponentIdManager::Init();
+        TestSupport::FreshComponentRegistry([] {
+            Input::RegisterComponents();
+            RegisterComponents();
+        });
         world = std::make_unique<Ecs::World>(64);
     }
 

@@ -16,6 +16,7 @@
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
+#include "support/component_registry.h"
 #include "support/headless_game.h"
 
 using namespace Korvan;
@@ -34,14 +35,10 @@ struct ArrivedComp {
 class TweenSystemTest : public ::testing::Test {
 protected:
     TweenSystemTest() {
-        Ecs::RunProgramStartHooks();
-        Ecs::RegisterComponents();
-        Bridge::RegisterComponents();
-        Tween::RegisterComponents();
-        Ecs::ComponentIdManager::Register<ArrivedComp>();
-        Bridge::RunProgramStartHooks();
-        Platform::Log::Capture quiet;
-        Ecs::ComponentIdManager::Init();
+        TestSupport::FreshComponentRegistry([] {
+            Tween::RegisterComponents();
+            Ecs::ComponentIdManager::Register<ArrivedComp>();
+        });
         world = std::make_unique<Ecs::World>(64);
         systems = std::make_unique<Ecs::SystemManager>(*world);
     }

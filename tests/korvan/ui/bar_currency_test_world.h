@@ -19,6 +19,7 @@
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas.h"
+#include "support/component_registry.h"
 #include "support/headless_game.h"
 
 namespace Korvan::UI::Testing {
@@ -46,14 +47,10 @@ private:
 
 struct BarCurrencyWorld {
     BarCurrencyWorld() {
-        Ecs::RunProgramStartHooks();
-        Ecs::RegisterComponents();
-        Bridge::RegisterComponents();
-        Tween::RegisterComponents();
-        RegisterComponents();
-        Bridge::RunProgramStartHooks();
-        Platform::Log::Capture quiet;
-        Ecs::ComponentIdManager::Init();
+        TestSupport::FreshComponentRegistry([] {
+            Tween::RegisterComponents();
+            RegisterComponents();
+        });
         world = std::make_unique<Ecs::World>(64);
         systems = std::make_unique<Ecs::SystemManager>(*world);
     }

@@ -21,6 +21,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
+#include "support/component_registry.h"
 #include "support/headless_game.h"
 
 namespace Korvan::UI::Testing {
@@ -75,13 +76,7 @@ inline constexpr Platform::Vector2 kCentre{540, 400};
 
 struct UIWorld {
     UIWorld() {
-        Ecs::RunProgramStartHooks();
-        Ecs::RegisterComponents();
-        Bridge::RegisterComponents();
-        RegisterComponents();
-        Bridge::RunProgramStartHooks();
-        Platform::Log::Capture quiet;
-        Ecs::ComponentIdManager::Init();
+        TestSupport::FreshComponentRegistry([] { RegisterComponents(); });
         world = std::make_unique<Ecs::World>(64);
         systems = std::make_unique<Ecs::SystemManager>(*world);
     }
