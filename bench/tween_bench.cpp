@@ -7,9 +7,7 @@
 //   ./build/release/bench/tween_bench
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "korvan/bridge/bridge_module.h"
@@ -26,35 +24,11 @@
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
+#include "support/counting_allocator.h"
 
-namespace {
-long g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+// Every allocation of this binary counts.
+[[maybe_unused]] const bool kCountAll = (TestSupport::AllocationCount::counting = true);
+using TestSupport::AllocationCount;
 
 namespace {
 
@@ -130,9 +104,9 @@ void BM_TweenSystemUpdate(benchmark::State& state) {
     Level level;
     level.StartChains(1e6f);
     level.Frame();
-    const long before = g_allocations;
+    const long before = AllocationCount::allocations;
     for (auto _ : state) level.Frame();
-    Report(state, g_allocations - before);
+    Report(state, AllocationCount::allocations - before);
 }
 BENCHMARK(BM_TweenSystemUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -145,7 +119,7 @@ void BM_TweenLineChangeCycle(benchmark::State& state) {
         while (level.world->HasComponent<Tween::TweenComp>(level.cars.back().id)) level.Frame();
     };
     cycle();  // warm-up: the recycled storage and the world's tables reach their size
-    const long before = g_allocations;
+    const long before = AllocationCount::allocations;
     int frames = 0;
     for (auto _ : state) {
         if (!level.world->HasComponent<Tween::TweenComp>(level.cars.back().id))
@@ -153,7 +127,7 @@ void BM_TweenLineChangeCycle(benchmark::State& state) {
         level.Frame();
         ++frames;
     }
-    Report(state, g_allocations - before);
+    Report(state, AllocationCount::allocations - before);
     benchmark::DoNotOptimize(level.callbacks);
 }
 BENCHMARK(BM_TweenLineChangeCycle)->Unit(benchmark::kMicrosecond);

@@ -3,87 +3,10 @@
 // Replaces the global operator new for the whole test binary; it only counts while asked to.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "ecs_test_support.h"
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    if (g_counting) ++g_allocations;
-    void* p = nullptr;
-    const std::size_t a = std::max(static_cast<std::size_t>(align), sizeof(void*));
-    if (posix_memalign(&p, a, size == 0 ? 1 : size) == 0) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    return AllocateAligned(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return AllocateAligned(size, align);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+#include "support/counting_allocator.h"
 
 namespace Korvan::Ecs {
 namespace {
@@ -95,10 +18,10 @@ using Testing::EcsTest;
 
 struct Counting {
     Counting() {
-        g_allocations = 0;
-        g_counting = true;
+        TestSupport::AllocationCount::allocations = 0;
+        TestSupport::AllocationCount::counting = true;
     }
-    ~Counting() { g_counting = false; }
+    ~Counting() { TestSupport::AllocationCount::counting = false; }
 };
 
 constexpr int kMaxEntities = 200;
@@ -200,7 +123,7 @@ TEST_F(EcsTest, SteadyStateFramesAllocateNothing) {
         Counting counting;
         for (int f = 50; f < 1050; ++f) frame(f);
     }
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(TestSupport::AllocationCount::allocations, 0);
     int alive = 0;
     world.Q().For<A>([&](A&) { ++alive; });
     EXPECT_EQ(alive, static_cast<int>(entities.size()));
