@@ -78,6 +78,36 @@ float ReadFloat(const Json& value, const std::string& field) {
     return static_cast<float>(v);
 }
 
+// An integer from `lo` to `hi`; `what` names the bounds in the message ("the board's rows").
+int ReadIntIn(const Json& value, const std::string& field, int lo, int hi,
+              std::string_view what = "") {
+    const int v = ReadInt(value, field);
+    if (v < lo || v > hi)
+        Refuse(field, fmt::format("must be from {} to {}{}, got {}", lo, hi,
+                                  what.empty() ? std::string() : fmt::format(" ({})", what), v));
+    return v;
+}
+
+// A number of at most `hi`, and above `lo` (or at least `lo` when `lowIncluded`).
+float ReadFloatIn(const Json& value, const std::string& field, float lo, bool lowIncluded,
+                  float hi) {
+    const float v = ReadFloat(value, field);
+    if (lowIncluded ? !(v >= lo) : !(v > lo))
+        Refuse(field,
+               fmt::format("must be {} {}, got {}", lowIncluded ? "at least" : "above", lo, v));
+    if (!(v <= hi)) Refuse(field, fmt::format("must be at most {}, got {}", hi, v));
+    return v;
+}
+
+// An array of at most `limit` elements; `what` names them in the message.
+const Json& RequireArrayOfAtMost(const Json& value, const std::string& field, std::size_t limit,
+                                 std::string_view what) {
+    if (!value.is_array()) Refuse(field, "expected an array, " + Got(value));
+    if (value.size() > limit)
+        Refuse(field, fmt::format("at most {} {}, got {}", limit, what, value.size()));
+    return value;
+}
+
 bool ReadBool(const Json& value, const std::string& field) {
     if (!value.is_boolean()) Refuse(field, "expected true or false, " + Got(value));
     return value.get<bool>();
@@ -127,13 +157,16 @@ Korvan::Grid::GridDescription ReadGrid(const Json& root) {
     if (description.size.x < 1 || description.size.y < 1)
         Refuse("grid.size", fmt::format("must be at least 1 on each side, got ({}, {})",
                                         description.size.x, description.size.y));
-    if (description.size.x > kMaxGridSide || description.size.y > kMaxGridSide)
-        Refuse("grid.size", fmt::format("at most {} on each side, got ({}, {})", kMaxGridSide,
-                                        description.size.x, description.size.y));
+    if (description.size.x > kMaxGridLines || description.size.y > kMaxGridRows)
+        Refuse("grid.size", fmt::format("at most {} lines and {} rows, got ({}, {})", kMaxGridLines,
+                                        kMaxGridRows, description.size.x, description.size.y));
     const auto cell = ReadFloats<2>(*cellSize, "grid.cellSize");
     if (!(cell[0] > 0) || !(cell[1] > 0))
         Refuse("grid.cellSize",
                fmt::format("must be above 0 on each side, got ({}, {})", cell[0], cell[1]));
+    if (!(cell[0] <= kMaxCellSize) || !(cell[1] <= kMaxCellSize))
+        Refuse("grid.cellSize", fmt::format("must be at most {} on each side, got ({}, {})",
+                                            kMaxCellSize, cell[0], cell[1]));
     description.cellSize = {cell[0], cell[1]};
     return description;
 }
@@ -175,29 +208,51 @@ SpeedCar ReadSpeedCar(const Json& value, const std::string& field,
     if (!(car.carSpeed > 0))
         Refuse(Join(field, "carSpeed"),
                fmt::format("a moving car needs a speed above 0, got {}", car.carSpeed));
+    if (!(car.carSpeed <= kMaxSpeed))
+        Refuse(Join(field, "carSpeed"),
+               fmt::format("must be at most {}, got {}", kMaxSpeed, car.carSpeed));
     return car;
 }
 
+// Cars of the whole level counted as they are read, so one limit covers the road and every
+// wave together.
+class CarBudget {
+public:
+    void Take(std::size_t n, const std::string& field) {
+        if (n > static_cast<std::size_t>(kMaxLevelCars - used_))
+            Refuse(field, fmt::format("more than {} cars in the level (the road's and every "
+                                      "wave's together)",
+                                      kMaxLevelCars));
+        used_ += static_cast<int>(n);
+    }
+
+private:
+    int used_ = 0;
+};
+
 Part ReadPart(const Json& value, const std::string& field,
-              const Korvan::Grid::GridDescription& grid) {
+              const Korvan::Grid::GridDescription& grid, CarBudget& budget) {
     RequireObject(value, field, {"zeroSpeedCars", "speedCars"});
     Part part;
     if (const Json* list = Member(value, "zeroSpeedCars")) {
         const std::string name = Join(field, "zeroSpeedCars");
         RequireArray(*list, name);
+        budget.Take(list->size(), name);
         for (std::size_t i = 0; i < list->size(); ++i)
             part.zeroSpeedCars.push_back(ReadZeroSpeedCar((*list)[i], Index(name, i), grid));
     }
     if (const Json* list = Member(value, "speedCars")) {
         const std::string name = Join(field, "speedCars");
         RequireArray(*list, name);
+        budget.Take(list->size(), name);
         for (std::size_t i = 0; i < list->size(); ++i)
             part.speedCars.push_back(ReadSpeedCar((*list)[i], Index(name, i), grid));
     }
     return part;
 }
 
-LevelSettings ReadSettings(const Json& root, const Korvan::Grid::GridDescription& grid) {
+LevelSettings ReadSettings(const Json& root, const Korvan::Grid::GridDescription& grid,
+                           CarBudget& budget) {
     LevelSettings settings;
     const Json* value = Member(root, "levelSettings");
     if (value == nullptr) return settings;
@@ -209,34 +264,46 @@ LevelSettings ReadSettings(const Json& root, const Korvan::Grid::GridDescription
     auto readBool = [&](const char* key, bool& out) {
         if (const Json* v = Member(*value, key)) out = ReadBool(*v, Join(field, key));
     };
-    auto readInt = [&](const char* key, int& out) {
-        if (const Json* v = Member(*value, key)) out = ReadInt(*v, Join(field, key));
-    };
-    auto readFloat = [&](const char* key, float& out) {
-        if (const Json* v = Member(*value, key)) out = ReadFloat(*v, Join(field, key));
+    auto readFloat = [&](const char* key, float& out, float limit) {
+        if (const Json* v = Member(*value, key))
+            out = ReadFloatIn(*v, Join(field, key), -limit, true, limit);
     };
     readBool("tutorial", settings.tutorial);
     readBool("handMadeLevelDesign", settings.handMadeLevelDesign);
     readBool("lazyLevelDesign", settings.lazyLevelDesign);
-    readInt("lazyLevelStart", settings.lazyLevelStart);
-    readInt("lazyLevelEnd", settings.lazyLevelEnd);
-    readFloat("carMinSpeed", settings.carMinSpeed);
-    readFloat("carSpeedMultiplier", settings.carSpeedMultiplier);
-    readFloat("fakeRoadSpeed", settings.fakeRoadSpeed);
+    // Lazy spawning parks cars in rows lazyLevelStart to lazyLevelEnd - 1 of the board.
+    if (const Json* v = Member(*value, "lazyLevelStart"))
+        settings.lazyLevelStart =
+            ReadIntIn(*v, Join(field, "lazyLevelStart"), 0, grid.size.y, "the board's rows");
+    if (const Json* v = Member(*value, "lazyLevelEnd"))
+        settings.lazyLevelEnd = ReadIntIn(*v, Join(field, "lazyLevelEnd"), settings.lazyLevelStart,
+                                          grid.size.y, "lazyLevelStart to the board's rows");
+    if (settings.lazyLevelEnd < settings.lazyLevelStart)
+        Refuse(Join(field, "lazyLevelEnd"),
+               fmt::format("must be from {} to {} (lazyLevelStart to the board's rows), got {}",
+                           settings.lazyLevelStart, grid.size.y, settings.lazyLevelEnd));
+    readFloat("carMinSpeed", settings.carMinSpeed, kMaxLabelNumber);
+    readFloat("carSpeedMultiplier", settings.carSpeedMultiplier, kMaxLabelNumber);
+    readFloat("fakeRoadSpeed", settings.fakeRoadSpeed, kMaxSpeed);
     if (const Json* parts = Member(*value, "levelParts")) {
         const std::string name = Join(field, "levelParts");
-        RequireArray(*parts, name);
+        RequireArrayOfAtMost(*parts, name, kMaxLevelParts, "waves");
         for (std::size_t i = 0; i < parts->size(); ++i)
-            settings.levelParts.push_back(ReadPart((*parts)[i], Index(name, i), grid));
+            settings.levelParts.push_back(ReadPart((*parts)[i], Index(name, i), grid, budget));
     }
     return settings;
 }
 
-std::vector<LevelCar> ReadCars(const Json& root, const Korvan::Grid::GridDescription& grid) {
+std::vector<LevelCar> ReadCars(const Json& root, const Korvan::Grid::GridDescription& grid,
+                               CarBudget& budget) {
     std::vector<LevelCar> cars;
     const Json* list = Member(root, "cars");
     if (list == nullptr) return cars;
     RequireArray(*list, "cars");
+    budget.Take(list->size(), "cars");
+    // The car standing in each cell so far, by cell index; -1 for none.
+    std::vector<int> carInCell(
+        static_cast<std::size_t>(grid.size.x) * static_cast<std::size_t>(grid.size.y), -1);
     for (std::size_t i = 0; i < list->size(); ++i) {
         const std::string field = Index("cars", i);
         const Json& value = (*list)[i];
@@ -249,14 +316,18 @@ std::vector<LevelCar> ReadCars(const Json& root, const Korvan::Grid::GridDescrip
             Refuse(Join(field, "cell"),
                    fmt::format("cell ({}, {}) is outside the {} x {} board", car.cell.x, car.cell.y,
                                grid.size.x, grid.size.y));
-        for (std::size_t j = 0; j < cars.size(); ++j)
-            if (cars[j].cell == car.cell)
-                Refuse(Join(field, "cell"), fmt::format("cell ({}, {}) already holds cars[{}]",
-                                                        car.cell.x, car.cell.y, j));
+        int& holder = carInCell[static_cast<std::size_t>(grid.GridPosToIdx(car.cell))];
+        if (holder >= 0)
+            Refuse(Join(field, "cell"), fmt::format("cell ({}, {}) already holds cars[{}]",
+                                                    car.cell.x, car.cell.y, holder));
+        holder = static_cast<int>(i);
         if (const Json* speed = Member(value, "speed"))
             car.speed = ReadFloat(*speed, Join(field, "speed"));
         if (car.speed < 0)
             Refuse(Join(field, "speed"), fmt::format("must not be negative, got {}", car.speed));
+        if (car.speed > kMaxSpeed)
+            Refuse(Join(field, "speed"),
+                   fmt::format("must be at most {}, got {}", kMaxSpeed, car.speed));
         car.movingCar = car.speed > 0;
         if (const Json* moving = Member(value, "movingCar")) {
             car.movingCar = ReadBool(*moving, Join(field, "movingCar"));
@@ -275,7 +346,7 @@ std::vector<LevelMarker> ReadMarkers(const Json& root) {
     std::vector<LevelMarker> markers;
     const Json* list = Member(root, "markers");
     if (list == nullptr) return markers;
-    RequireArray(*list, "markers");
+    RequireArrayOfAtMost(*list, "markers", kMaxMarkers, "markers");
     for (std::size_t i = 0; i < list->size(); ++i) {
         const std::string field = Index("markers", i);
         const Json& value = (*list)[i];
@@ -288,6 +359,11 @@ std::vector<LevelMarker> ReadMarkers(const Json& root) {
         const Json* position = Member(value, "position");
         if (position == nullptr) Refuse(Join(field, "position"), "required field missing");
         const auto p = ReadFloats<3>(*position, Join(field, "position"));
+        for (float coordinate : p)
+            if (!(std::fabs(coordinate) <= kMaxMarkerCoordinate))
+                Refuse(Join(field, "position"),
+                       fmt::format("every coordinate must be from {} to {}, got ({}, {}, {})",
+                                   -kMaxMarkerCoordinate, kMaxMarkerCoordinate, p[0], p[1], p[2]));
         marker.position = {p[0], p[1], p[2]};
         markers.push_back(std::move(marker));
     }
@@ -309,14 +385,13 @@ LevelFileResult ParseLevelFile(std::string_view text, const std::string& fileNam
         LevelFile level;
         level.path = fileName;
         level.grid = ReadGrid(*root);
-        level.levelSettings = ReadSettings(*root, level.grid);
-        level.cars = ReadCars(*root, level.grid);
+        CarBudget budget;
+        level.levelSettings = ReadSettings(*root, level.grid, budget);
+        level.cars = ReadCars(*root, level.grid, budget);
         level.markers = ReadMarkers(*root);
         if (const Json* note = Member(*root, "note")) level.note = ReadString(*note, "note");
         if (const Json* limit = Member(*root, "timeLimit")) {
-            level.timeLimit = ReadFloat(*limit, "timeLimit");
-            if (!(level.timeLimit > 0))
-                Refuse("timeLimit", fmt::format("must be above 0, got {}", level.timeLimit));
+            level.timeLimit = ReadFloatIn(*limit, "timeLimit", 0, false, kMaxTimeLimit);
         }
         result.level = std::move(level);
     } catch (const Refusal& refusal) {
@@ -327,11 +402,12 @@ LevelFileResult ParseLevelFile(std::string_view text, const std::string& fileNam
 
 LevelFileResult LoadLevelFile(const std::filesystem::path& path) {
     // Level paths in the scene list are relative to the source tree; find them from anywhere.
+    std::string why;
     std::optional<std::string> text =
-        Platform::Files::ReadAllText(Platform::AssetPath::Resolve(path));
+        Platform::Files::ReadAllText(Platform::AssetPath::Resolve(path), &why, kMaxLevelFileBytes);
     if (!text) {
         LevelFileResult result;
-        result.error = fmt::format("{}: cannot be read (missing or not a file)", path.string());
+        result.error = fmt::format("{}: cannot be read: {}", path.string(), why);
         return result;
     }
     return ParseLevelFile(*text, path.string());

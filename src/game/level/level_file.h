@@ -19,6 +19,7 @@
 // defaults to whether its speed is above 0; a speed of 0 is a parked car.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -61,8 +62,25 @@ struct LevelFile {
     float timeLimit = 120;
 };
 
-// The largest board side a level may ask for.
-inline constexpr int kMaxGridSide = 1024;
+// What a level file may ask for. A phone plays a few lines and a few dozen rows; the limits
+// leave room for generated stress boards while keeping a hostile file from freezing the game
+// (every frame walks the board, every car is a scene object).
+inline constexpr int kMaxGridLines = 128;
+inline constexpr int kMaxGridRows = 1024;
+inline constexpr float kMaxCellSize = 100;
+// Cars on the road at the start and every wave's parked and moving cars, all together.
+inline constexpr int kMaxLevelCars = 32768;
+inline constexpr std::size_t kMaxLevelParts = 1000;
+inline constexpr std::size_t kMaxMarkers = 1000;
+// World units per second, for a car's speed and the road's scrolling (either way).
+inline constexpr float kMaxSpeed = 1000;
+// Either way, for the speed label's carMinSpeed and carSpeedMultiplier.
+inline constexpr float kMaxLabelNumber = 1000000;
+// Either way, for every coordinate of a marker.
+inline constexpr float kMaxMarkerCoordinate = 100000;
+inline constexpr float kMaxTimeLimit = 3600;
+// Bytes of one level file.
+inline constexpr std::size_t kMaxLevelFileBytes = 16 * 1024 * 1024;
 
 struct LevelFileResult {
     std::optional<LevelFile> level;

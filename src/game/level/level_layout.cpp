@@ -27,8 +27,24 @@ std::vector<std::string> LayoutProblems(const LevelFile& level) {
     };
     reportFullRows();
 
+    // Moving cars enter at row 0 of their line and wait there until it is free: a car parked
+    // in that cell keeps them out for good.
     const std::vector<Part>& waves = level.levelSettings.levelParts;
-    if (!level.levelSettings.handMadeLevelDesign) return problems;
+    auto reportBlockedEntrances = [&](size_t w) {
+        std::set<int> reported;
+        for (const SpeedCar& car : waves[w].speedCars) {
+            const int line = car.spawnLinesPositiveSpeedX;
+            if (parked.count({line - 1, 0}) && reported.insert(line).second)
+                problems.push_back(fmt::format(
+                    "wave {}: line {}'s parked car at row 0 keeps the wave's moving cars of line "
+                    "{} off the road",
+                    w + 1, line, line));
+        }
+    };
+    if (!level.levelSettings.handMadeLevelDesign) {
+        for (size_t w = 0; w < waves.size(); ++w) reportBlockedEntrances(w);
+        return problems;
+    }
     for (size_t w = 0; w < waves.size(); ++w) {
         for (const ZeroSpeedCar& car : waves[w].zeroSpeedCars) {
             const int column = car.spawnLinesZeroSpeedX - 1;
@@ -46,6 +62,7 @@ std::vector<std::string> LayoutProblems(const LevelFile& level) {
         for (const ZeroSpeedCar& car : waves[w].zeroSpeedCars)
             parked.insert({car.spawnLinesZeroSpeedX - 1, car.spawnLinesZeroSpeedY});
         reportFullRows();
+        reportBlockedEntrances(w);
     }
     return problems;
 }

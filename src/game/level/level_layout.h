@@ -1,6 +1,7 @@
 // Mistakes in how a level's parked cars are laid out that no player can undo: a parked car of a
-// wave that cannot reach its row because an earlier parked car stands below it in its line, and
-// a row parked full across every line, which no car can pass.
+// wave that cannot reach its row because an earlier parked car stands below it in its line, a
+// parked car in row 0 of a line that a wave's moving cars enter by, and a row parked full
+// across every line, which no car can pass.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -49,15 +50,24 @@ void SyncDirectory(const fs::path& dir) {
 
 }  // namespace
 
-std::optional<std::string> ReadAllText(const fs::path& path) {
+std::optional<std::string> ReadAllText(const fs::path& path, std::string* error,
+                                       std::size_t maxBytes) {
+    auto fail = [&](int fd, std::string_view why) -> std::optional<std::string> {
+        if (fd >= 0) ::close(fd);
+        if (error) *error = why;
+        return std::nullopt;
+    };
     try {
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return std::nullopt;
+        // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer;
+        // the type check below then refuses it.
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) return fail(-1, errno == ENOENT ? "missing" : std::strerror(errno));
         struct stat info {};
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (::fstat(fd, &info) != 0) return fail(fd, std::strerror(errno));
+        if (!S_ISREG(info.st_mode)) return fail(fd, "not a regular file");
+        if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+            return fail(fd, "larger than " + std::to_string(maxBytes) + " bytes");
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         std::string text;
         text.reserve(static_cast<std::size_t>(info.st_size));
         char buffer[16384];
@@ -65,15 +75,18 @@ std::optional<std::string> ReadAllText(const fs::path& path) {
             ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                ::close(fd);
-                return std::nullopt;
+                return fail(fd, std::strerror(errno));
             }
             if (n == 0) break;
+            // The file may grow while it is read.
+            if (static_cast<std::size_t>(n) > maxBytes - text.size())
+                return fail(fd, "larger than " + std::to_string(maxBytes) + " bytes");
             text.append(buffer, static_cast<std::size_t>(n));
         }
         ::close(fd);
         return text;
     } catch (...) {
+        if (error) error->clear();
         return std::nullopt;
     }
 }

@@ -2,15 +2,22 @@
 // empty results or false with a readable reason.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Platform::Files {
 
-// The whole file, or nullopt when it is missing, a directory or unreadable.
-std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+// The whole file, or nullopt when it is missing, not a regular file (a folder, a FIFO, a
+// device: checked without blocking, so a FIFO nobody writes to cannot hang the caller),
+// longer than `maxBytes` or unreadable; `error` then says which ("missing", "not a regular
+// file", ...).
+std::optional<std::string> ReadAllText(
+    const std::filesystem::path& path, std::string* error = nullptr,
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // Writes "<name>.tmp-<pid>" beside the target, syncs it to disk and renames it over the target,
 // so a reader sees the old content or the new one, never a mix. The folder must exist. On

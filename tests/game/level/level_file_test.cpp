@@ -2,6 +2,7 @@
 // inconsistent file is refused with one message naming the file, the field and the problem.
 #include "game/level/level_file.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "platform/io/files.h"
 #include "support/headless_game.h"
+#include "support/source_dir.h"
 
 namespace Game {
 namespace {
@@ -112,6 +114,28 @@ std::string OnBoard(const std::string& keys) {
     return R"({"grid": {"size": [4, 6], "cellSize": [2, 2]}, )" + keys + "}";
 }
 
+// `count` copies of `item`, comma-separated.
+std::string Repeated(const std::string& item, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += (i ? "," : "") + item;
+    return out;
+}
+
+// One wave of `count` moving cars in line 1.
+std::string WaveOfMovingCars(int count) {
+    return R"("levelSettings": {"levelParts": [{"speedCars": [)" +
+           Repeated(R"({"spawnLinesPositiveSpeedX": 1, "carSpeed": 5})", count) + "]}]}";
+}
+
+// The first `count` cells of the 4 x 6 board, each with a parked car.
+std::string ParkedCars(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += (i ? "," : "") + std::string(R"({"cell": [)") + std::to_string(i % 4) + ", " +
+               std::to_string(i / 4) + "]}";
+    return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedLevelFile,
     ::testing::Values(
@@ -163,7 +187,62 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{OnBoard(R"("markers": [{"tag": "a", "position": [1, 2]}])"),
                 "markers[0].position: expected an array of 3 numbers"},
         BadFile{OnBoard(R"("timeLimit": -5)"), "timeLimit: must be above 0, got -5"},
-        BadFile{R"([1, 2])", "(top level): expected an object, got array"}));
+        BadFile{R"([1, 2])", "(top level): expected an object, got array"},
+        // Every range field is bounded, and the message gives the limit.
+        BadFile{R"({"grid": {"size": [129, 6], "cellSize": [2, 2]}})",
+                "grid.size: at most 128 lines and 1024 rows, got (129, 6)"},
+        BadFile{R"({"grid": {"size": [4, 100000], "cellSize": [2, 2]}})",
+                "grid.size: at most 128 lines and 1024 rows, got (4, 100000)"},
+        BadFile{R"({"grid": {"size": [4, 6], "cellSize": [2, 1000]}})",
+                "grid.cellSize: must be at most 100 on each side, got (2, 1000)"},
+        BadFile{OnBoard(R"("levelSettings": {"lazyLevelStart": -2147483648, "lazyLevelEnd": 3})"),
+                "levelSettings.lazyLevelStart: must be from 0 to 6 (the board's rows), got "
+                "-2147483648"},
+        BadFile{OnBoard(R"("levelSettings": {"lazyLevelStart": 2, "lazyLevelEnd": 2147483647})"),
+                "levelSettings.lazyLevelEnd: must be from 2 to 6 (lazyLevelStart to the board's "
+                "rows), got 2147483647"},
+        BadFile{OnBoard(R"("levelSettings": {"lazyLevelStart": 3})"),
+                "levelSettings.lazyLevelEnd: must be from 3 to 6 (lazyLevelStart to the board's "
+                "rows), got 0"},
+        BadFile{OnBoard(R"("levelSettings": {"carMinSpeed": 1e30})"),
+                "levelSettings.carMinSpeed: must be at most 1000000, got 1e+30"},
+        BadFile{OnBoard(R"("levelSettings": {"fakeRoadSpeed": -5000})"),
+                "levelSettings.fakeRoadSpeed: must be at least -1000, got -5000"},
+        BadFile{
+            OnBoard(
+                R"("levelSettings": {"levelParts": [{"speedCars": [{"spawnLinesPositiveSpeedX": 2, "carSpeed": 3000}]}]})"),
+            "levelSettings.levelParts[0].speedCars[0].carSpeed: must be at most 1000, got 3000"},
+        BadFile{OnBoard(R"("cars": [{"cell": [1, 2], "speed": 1001}])"),
+                "cars[0].speed: must be at most 1000, got 1001"},
+        BadFile{OnBoard(R"("timeLimit": 86400)"), "timeLimit: must be at most 3600, got 86400"},
+        BadFile{OnBoard(R"("markers": [{"tag": "a", "position": [0, 1e7, 0]}])"),
+                "markers[0].position: every coordinate must be from -100000 to 100000, got (0, "
+                "10000000, 0)"},
+        BadFile{OnBoard(R"("levelSettings": {"levelParts": [)" + Repeated("{}", 1001) + "]}"),
+                "levelSettings.levelParts: at most 1000 waves, got 1001"},
+        BadFile{OnBoard(R"("markers": [)" +
+                        Repeated(R"({"tag": "a", "position": [0, 0, 0]})", 1001) + "]"),
+                "markers: at most 1000 markers, got 1001"},
+        BadFile{OnBoard(WaveOfMovingCars(32769)),
+                "levelSettings.levelParts[0].speedCars: more than 32768 cars in the level (the "
+                "road's and every wave's together)"},
+        BadFile{OnBoard(WaveOfMovingCars(32760) + R"(, "cars": [)" + ParkedCars(9) + "]"),
+                "cars: more than 32768 cars in the level (the road's and every wave's "
+                "together)"}));
+
+TEST_F(LevelFileTest, TheLargestBoardWithACarInEveryCellLoads) {
+    // Also the duplicate-cell check at its largest: every cell is compared once, not with
+    // every other car.
+    std::string cars;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 128; ++x)
+            cars += (cars.empty() ? "" : ",") + fmt::format(R"({{"cell": [{}, {}]}})", x, y);
+    const LevelFileResult result = LoadLevelFile(
+        Write("big.json",
+              R"({"grid": {"size": [128, 1024], "cellSize": [2, 2]}, "cars": [)" + cars + "]}"));
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.level->cars.size(), 128u * 256u);
+}
 
 TEST_F(LevelFileTest, BrokenTextAndMissingFilesAreRefusedWithTheFileName) {
     const std::string broken =
@@ -173,12 +252,13 @@ TEST_F(LevelFileTest, BrokenTextAndMissingFilesAreRefusedWithTheFileName) {
     EXPECT_EQ(parsed.error.rfind(broken + ": not valid JSON: ", 0), 0u) << parsed.error;
 
     const std::string missing = (game.dataDir() / "nowhere.json").string();
-    EXPECT_EQ(LoadLevelFile(missing).error, missing + ": cannot be read (missing or not a file)");
+    EXPECT_EQ(LoadLevelFile(missing).error, missing + ": cannot be read: missing");
+    const std::string folder = game.dataDir().string();
+    EXPECT_EQ(LoadLevelFile(folder).error, folder + ": cannot be read: not a regular file");
 }
 
 TEST_F(LevelFileTest, TheShippedLevelsAllLoad) {
-    const std::filesystem::path levels =
-        std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "assets" / "levels";
+    const std::filesystem::path levels = TestSupport::SourceDir() / "assets" / "levels";
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(levels)) {
         if (entry.path().extension() != ".json") continue;

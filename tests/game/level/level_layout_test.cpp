@@ -19,10 +19,12 @@ LevelFile Level(const std::string& cars, const std::string& waves) {
     return result.ok() ? *result.level : LevelFile{};
 }
 
-std::string Parked(int line, int row) {
+// A wave of one parked car and one moving car (in line 1 unless told).
+std::string Parked(int line, int row, int movingLine = 1) {
     return R"({"zeroSpeedCars": [{"spawnLinesZeroSpeedX": )" + std::to_string(line) +
            R"(, "spawnLinesZeroSpeedY": )" + std::to_string(row) +
-           R"(}], "speedCars": [{"spawnLinesPositiveSpeedX": 1, "carSpeed": 5}]})";
+           R"(}], "speedCars": [{"spawnLinesPositiveSpeedX": )" + std::to_string(movingLine) +
+           R"(, "carSpeed": 5}]})";
 }
 
 TEST(LevelLayout, FindsParkedCarsThatCannotArriveAndRowsNoCarCanPass) {
@@ -46,6 +48,22 @@ TEST(LevelLayout, FindsParkedCarsThatCannotArriveAndRowsNoCarCanPass) {
          R"({"cell": [0, 5], "speed": 0}, {"cell": [2, 5], "speed": 0})",
          Parked(2, 5),
          {"row 5: parked cars across every line; no car can pass"}},
+        {"the wave's own parked car in row 0 of its moving car's line",
+         "",
+         Parked(2, 0, 2),
+         {"wave 1: line 2's parked car at row 0 keeps the wave's moving cars of line 2 off the "
+          "road"}},
+        {"an earlier wave's parked car in row 0",
+         "",
+         Parked(3, 0, 1) + "," + Parked(1, 5, 3),
+         {"wave 2: line 3's parked car at row 0 keeps the wave's moving cars of line 3 off the "
+          "road"}},
+        {"a car on the road from the start in row 0",
+         R"({"cell": [0, 0], "speed": 0})",
+         Parked(2, 4),
+         {"wave 1: line 1's parked car at row 0 keeps the wave's moving cars of line 1 off the "
+          "road"}},
+        {"a parked car in row 0 of another line", "", Parked(2, 0, 1), {}},
         {"a row with a gap",
          R"({"cell": [0, 5], "speed": 0}, {"cell": [2, 5], "speed": 0})",
          Parked(2, 6),

@@ -25,6 +25,7 @@
 #include "platform/camera/camera.h"
 #include "platform/io/files.h"
 #include "support/headless_game.h"
+#include "support/source_dir.h"
 
 namespace Game::Testing {
 
@@ -36,10 +37,9 @@ protected:
         Game::RegisterContent();
     }
 
-    // A file of tests/fixtures/levels (found beside this header, wherever the tests run).
+    // A file of tests/fixtures/levels, wherever the tests run.
     static std::string FixtureLevel(const std::string& name) {
-        const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-        return (here / ".." / ".." / "fixtures" / "levels" / name).lexically_normal().string();
+        return (TestSupport::SourceDir() / "tests" / "fixtures" / "levels" / name).string();
     }
 
     // Writes a level file into the test's data folder.

@@ -27,6 +27,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
 #include "support/headless_game.h"
+#include "support/source_dir.h"
 
 namespace Game {
 namespace {
@@ -58,8 +59,7 @@ class SceneFlowTest : public TestSupport::GameTest {
 protected:
     SceneFlowTest() {
         // The list names level files relative to the project folder, as the app runs.
-        std::filesystem::current_path(std::filesystem::path(__FILE__).parent_path() / ".." / ".." /
-                                      "..");
+        std::filesystem::current_path(TestSupport::SourceDir());
         Platform::RenderSettings::Reset();
         // A store left over from an earlier test would write into that test's folder.
         Korvan::Save::SaveUtils::Reset();

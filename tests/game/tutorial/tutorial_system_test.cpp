@@ -16,6 +16,7 @@
 #include "korvan/tutorial/highlight_ui_comp.h"
 #include "korvan/tutorial/tutorial_utils.h"
 #include "platform/object/rect_transform.h"
+#include "support/source_dir.h"
 
 namespace Game::Testing {
 namespace {
@@ -45,8 +46,8 @@ protected:
     ~TutorialLevelTest() override { ComponentPool<ChangeLine>::Assign = nullptr; }
 
     void SetUp() override {
-        const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / ".." /
-                                           ".." / ".." / "assets" / "levels" / "tutorial_01.json";
+        const std::filesystem::path file =
+            TestSupport::SourceDir() / "assets" / "levels" / "tutorial_01.json";
         ASSERT_TRUE(BootLevel(file.lexically_normal().string()));
         ASSERT_TRUE(level().levelSettings().tutorial);
         game.Step();

@@ -19,6 +19,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/find_objects.h"
 #include "platform/scene/scene_manager.h"
+#include "support/source_dir.h"
 
 namespace Game::Testing {
 namespace {
@@ -35,8 +36,7 @@ class LevelEndTest : public LevelUITest {
 protected:
     LevelEndTest() {
         // The scene list names level files relative to the project folder, as the app runs.
-        std::filesystem::current_path(std::filesystem::path(__FILE__).parent_path() / ".." / ".." /
-                                      "..");
+        std::filesystem::current_path(TestSupport::SourceDir());
         Platform::Resources::Register(CustomSceneManagerTemplate());
         Platform::Resources::Register(LoadingUITemplate());
     }

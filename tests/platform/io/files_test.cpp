@@ -1,6 +1,7 @@
 #include "platform/io/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -46,11 +47,30 @@ TEST(Files, WritesAndReadsWholeFilesExactly) {
     EXPECT_TRUE(TempLeftovers(dir.path()).empty());
 }
 
-TEST(Files, ReadingWhatIsNotAFileGivesNothing) {
+TEST(Files, ReadingWhatIsNotAFileGivesNothingAndSaysWhy) {
     TempFolder dir;
-    EXPECT_EQ(Files::ReadAllText(dir / "missing.data"), std::nullopt);
-    EXPECT_EQ(Files::ReadAllText(dir.path()), std::nullopt);
-    EXPECT_EQ(Files::ReadAllText(dir / "no" / "such" / "folder"), std::nullopt);
+    // Nobody ever writes to the FIFO: opening it for reading must not wait for a writer.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    WriteRaw(dir / "big.data", std::string(101, 'x'));
+    struct Case {
+        fs::path path;
+        std::size_t maxBytes;
+        std::string why;
+    };
+    const Case cases[] = {
+        {dir / "missing.data", 1000, "missing"},
+        {dir.path(), 1000, "not a regular file"},
+        {dir / "no" / "such" / "folder", 1000, "missing"},
+        {dir / "pipe", 1000, "not a regular file"},
+        {"/dev/zero", 1000, "not a regular file"},
+        {dir / "big.data", 100, "larger than 100 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(Files::ReadAllText(c.path, &error, c.maxBytes), std::nullopt) << c.path;
+        EXPECT_EQ(error, c.why) << c.path;
+    }
+    EXPECT_EQ(Files::ReadAllText(dir / "big.data", nullptr, 101), std::string(101, 'x'));
 }
 
 TEST(Files, FailedWriteKeepsTheOldFileAndLeavesNoTemp) {
