@@ -1,28 +1,26 @@
 // MeshRenderer: pose of the shape and the list of renderers.
 #include "platform/graphics/mesh_renderer.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Platform {
 
 MeshRenderer::MeshRenderer() {
-    renderers().push_back(this);
+    renderers().Add(this);
 }
 
 MeshRenderer::MeshRenderer(Primitive primitive_, Color color_, Vector3 offset_, Vector3 size_,
                            Quaternion rotation_)
     : primitive(primitive_), color(color_), offset(offset_), rotation(rotation_), size(size_) {
-    renderers().push_back(this);
+    renderers().Add(this);
 }
 
 MeshRenderer::~MeshRenderer() {
-    auto& all = renderers();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    renderers().Remove(this);
 }
 
-std::vector<MeshRenderer*>& MeshRenderer::renderers() {
-    static std::vector<MeshRenderer*> all;
+RegistrationList<MeshRenderer, &MeshRenderer::slot_>& MeshRenderer::renderers() {
+    static RegistrationList<MeshRenderer, &MeshRenderer::slot_> all;
     return all;
 }
 
@@ -50,9 +48,9 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::GetVisible(std::vector<MeshRenderer*>& out) {
     out.clear();
-    for (MeshRenderer* r : renderers()) {
-        if (r->alive() && r->gameObject() != nullptr && r->isActiveAndEnabled()) out.push_back(r);
-    }
+    renderers().ForEach([&](MeshRenderer& r) {
+        if (r.alive() && r.gameObject() != nullptr && r.isActiveAndEnabled()) out.push_back(&r);
+    });
 }
 
 int MeshRenderer::count() {

@@ -14,6 +14,7 @@
 // Headless runs keep the data and draw nothing.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/bounds.h"
@@ -21,6 +22,7 @@
 #include "platform/math/matrix4x4.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
+#include "platform/object/registration_list.h"
 #include "platform/object/script.h"
 
 namespace Platform {
@@ -54,7 +56,8 @@ public:
     static int count();
 
 private:
-    static std::vector<MeshRenderer*>& renderers();
+    std::uint32_t slot_ = 0;
+    static RegistrationList<MeshRenderer, &MeshRenderer::slot_>& renderers();
 };
 
 }  // namespace Platform

@@ -1,4 +1,4 @@
-// Instanced drawing of the shapes.
+// Indexed, instanced drawing of the shapes.
 #include "platform/render/mesh_pass.h"
 
 #include <cstddef>
@@ -160,8 +160,8 @@ void MeshPass::DrawBatch(int shape, const std::vector<Instance>& instances) {
                  instances.data(), GL_STREAM_DRAW);
     const PrimitiveMesh& mesh = meshes_[static_cast<std::size_t>(shape)];
     glBindVertexArray(mesh.vertexArray());
-    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount(),
-                          static_cast<GLsizei>(instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
 }
 
 }  // namespace Platform

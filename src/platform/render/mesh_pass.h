@@ -1,6 +1,6 @@
-// MeshPass: draws every visible MeshRenderer, one instanced draw per shape, lit by the scene's
-// Light (or the default one) with ambient light and a soft sky term so sides and tops of a box
-// never read as one flat colour. Renderers outside the camera's view are skipped on the CPU;
+// MeshPass: draws every visible MeshRenderer, one indexed, instanced draw per shape, lit by the
+// scene's Light (or the default one) with ambient light and a soft sky term so sides and tops of
+// a box never read as one flat colour. Renderers outside the camera's view are skipped on the CPU;
 // see-through colours (alpha below 1) go last, blended, without writing depth.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Triangles of the unit box, plane and cylinder.
+// Indexed triangles of the unit box, plane and cylinder.
 #include "platform/render/primitive_mesh.h"
 
 #include <cmath>
@@ -10,23 +10,24 @@
 namespace Platform {
 namespace {
 
-constexpr int kCylinderSegments = 20;
-
-void Push(std::vector<MeshVertex>& out, Vector3 p, Vector3 n) {
-    out.push_back(MeshVertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}});
+std::uint16_t Push(PrimitiveGeometry& out, Vector3 p, Vector3 n) {
+    out.vertices.push_back(MeshVertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}});
+    return static_cast<std::uint16_t>(out.vertices.size() - 1);
 }
 
-// A quad a, b, c, d in counter-clockwise order around its normal.
-void Quad(std::vector<MeshVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
-    Push(out, a, n);
-    Push(out, b, n);
-    Push(out, c, n);
-    Push(out, a, n);
-    Push(out, c, n);
-    Push(out, d, n);
+void Triangle(PrimitiveGeometry& out, std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+    out.indices.insert(out.indices.end(), {a, b, c});
 }
 
-void Box(std::vector<MeshVertex>& out) {
+// A quad a, b, c, d in counter-clockwise order around its normal: four shared corners.
+void Quad(PrimitiveGeometry& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
+    const std::uint16_t ia = Push(out, a, n), ib = Push(out, b, n), ic = Push(out, c, n),
+                        id = Push(out, d, n);
+    Triangle(out, ia, ib, ic);
+    Triangle(out, ia, ic, id);
+}
+
+void Box(PrimitiveGeometry& out) {
     const float h = 0.5f;
     // For each face: its normal and two in-face axes u, v with u x v = normal.
     const Vector3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
@@ -40,42 +41,51 @@ void Box(std::vector<MeshVertex>& out) {
     }
 }
 
-void Plane(std::vector<MeshVertex>& out) {
+void Plane(PrimitiveGeometry& out) {
     const Vector3 n{0, 1, 0};
     Quad(out, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, n);
 }
 
-void Cylinder(std::vector<MeshVertex>& out) {
+void Cylinder(PrimitiveGeometry& out) {
     const float r = 0.5f, h = 0.5f;
+    const Vector3 up{0, 1, 0}, down{0, -1, 0};
     auto rim = [&](int i) {
         const float a = Mathf::PI * 2.0f * static_cast<float>(i) / kCylinderSegments;
         return Vector3{std::cos(a), 0, std::sin(a)};
     };
+    // Side: a bottom and a top vertex per rim point, normals smooth along the rim.
+    const std::uint16_t side = static_cast<std::uint16_t>(out.vertices.size());
     for (int i = 0; i < kCylinderSegments; ++i) {
-        const Vector3 d0 = rim(i), d1 = rim(i + 1);
-        const Vector3 b0 = d0 * r + Vector3{0, -h, 0}, b1 = d1 * r + Vector3{0, -h, 0};
-        const Vector3 t0 = d0 * r + Vector3{0, h, 0}, t1 = d1 * r + Vector3{0, h, 0};
-        // Side: smooth normals along the rim.
-        Push(out, b0, d0);
-        Push(out, t1, d1);
-        Push(out, b1, d1);
-        Push(out, b0, d0);
-        Push(out, t0, d0);
-        Push(out, t1, d1);
-        // Caps: fans around the centres.
-        Push(out, {0, h, 0}, {0, 1, 0});
-        Push(out, t1, {0, 1, 0});
-        Push(out, t0, {0, 1, 0});
-        Push(out, {0, -h, 0}, {0, -1, 0});
-        Push(out, b0, {0, -1, 0});
-        Push(out, b1, {0, -1, 0});
+        const Vector3 d = rim(i);
+        Push(out, d * r + down * h, d);
+        Push(out, d * r + up * h, d);
+    }
+    // Caps: fans around the centres, flat normals.
+    const std::uint16_t top = Push(out, up * h, up);
+    const std::uint16_t bottom = Push(out, down * h, down);
+    const std::uint16_t caps = static_cast<std::uint16_t>(out.vertices.size());
+    for (int i = 0; i < kCylinderSegments; ++i) {
+        const Vector3 d = rim(i);
+        Push(out, d * r + up * h, up);
+        Push(out, d * r + down * h, down);
+    }
+    auto at = [](std::uint16_t first, int i, int k) {
+        return static_cast<std::uint16_t>(first + 2 * (i % kCylinderSegments) + k);
+    };
+    for (int i = 0; i < kCylinderSegments; ++i) {
+        const std::uint16_t b0 = at(side, i, 0), t0 = at(side, i, 1);
+        const std::uint16_t b1 = at(side, i + 1, 0), t1 = at(side, i + 1, 1);
+        Triangle(out, b0, t1, b1);
+        Triangle(out, b0, t0, t1);
+        Triangle(out, top, at(caps, i + 1, 0), at(caps, i, 0));
+        Triangle(out, bottom, at(caps, i, 1), at(caps, i + 1, 1));
     }
 }
 
 }  // namespace
 
-std::vector<MeshVertex> BuildPrimitive(Primitive primitive) {
-    std::vector<MeshVertex> out;
+PrimitiveGeometry BuildPrimitive(Primitive primitive) {
+    PrimitiveGeometry out;
     switch (primitive) {
         case Primitive::Box:
             Box(out);
@@ -91,21 +101,29 @@ std::vector<MeshVertex> BuildPrimitive(Primitive primitive) {
 }
 
 PrimitiveMesh::~PrimitiveMesh() {
+    if (ibo_ != 0) glDeleteBuffers(1, &ibo_);
     if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
     if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
 
 void PrimitiveMesh::Upload(Primitive primitive) {
-    const std::vector<MeshVertex> vertices = BuildPrimitive(primitive);
-    count_ = static_cast<GLsizei>(vertices.size());
+    const PrimitiveGeometry geometry = BuildPrimitive(primitive);
+    count_ = static_cast<GLsizei>(geometry.indices.size());
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                 vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
+                 geometry.vertices.data(), GL_STATIC_DRAW);
     Gl::FloatAttributes(sizeof(MeshVertex), {{0, 3, offsetof(MeshVertex, position)},
                                              {1, 3, offsetof(MeshVertex, normal)}});
+    // The element buffer binding is part of the vertex array.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint16_t)),
+                 geometry.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
 }
 

@@ -5,7 +5,6 @@
 #include "platform/camera/camera.h"
 #include "platform/debug/debug_lines.h"
 #include "platform/graphics/render_settings.h"
-#include "platform/object/object_registry.h"
 #include "platform/object/script.h"
 #include "platform/ui/text_label_3d.h"
 
@@ -49,12 +48,11 @@ void Renderer::Render(int width, int height) {
 
 void Renderer::DrawLabels(const Matrix4x4& worldToProjection) {
     worldQuads_.Begin();
-    ObjectRegistry::ForEachScript([&](Script& script) {
-        auto* label = dynamic_cast<TextLabel3D*>(&script);
-        if (label == nullptr || !label->alive() || !label->isActiveAndEnabled()) return;
-        if (label->text.empty() || label->color.a <= 0) return;
-        worldQuads_.AddText(font_, label->text, label->transform()->localToWorldMatrix(), {0, 0},
-                            label->fontSize, label->color, TextOrigin::Center);
+    TextLabel3D::ForEach([&](TextLabel3D& label) {
+        if (!label.alive() || !label.isActiveAndEnabled()) return;
+        if (label.text.empty() || label.color.a <= 0) return;
+        worldQuads_.AddText(font_, label.text, label.transform()->localToWorldMatrix(), {0, 0},
+                            label.fontSize, label.color, TextOrigin::Center);
         ++labels_;
     });
     // Labels float over their cars: tested against depth so a car in front still hides them.

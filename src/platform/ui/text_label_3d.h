@@ -2,21 +2,37 @@
 // renderer where there is one. Headless runs keep only its text, colour and size.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/math/color.h"
+#include "platform/object/registration_list.h"
 #include "platform/object/script.h"
 
 namespace Platform {
 
 class TextLabel3D : public Script {
 public:
+    TextLabel3D();
+    ~TextLabel3D() override;
+
     std::string text;
     Color color = Color::white();
     // Height of a capital letter in world units.
     float fontSize = 1;
 
     void SetText(std::string value) { text = std::move(value); }
+
+    // Calls f(TextLabel3D&) for every label not yet freed, in creation order (the renderer's
+    // walk; it checks alive and active itself).
+    template <class F>
+    static void ForEach(F&& f) {
+        labels().ForEach(f);
+    }
+
+private:
+    std::uint32_t slot_ = 0;
+    static RegistrationList<TextLabel3D, &TextLabel3D::slot_>& labels();
 };
 
 }  // namespace Platform
