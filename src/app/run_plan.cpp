@@ -69,8 +69,8 @@ RunPlan PlanRun(const Options& options) {
 std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell) {
     Platform::Ref<Game::LevelController> level = Game::LevelController::current();
     Platform::Camera* camera = Platform::Camera::main();
-    if (!level || !camera) return std::nullopt;
-    Korvan::Grid::GridComp* grid = level->FindGrid();
+    if (!level || !level->world || !camera) return std::nullopt;
+    Korvan::Grid::GridComp* grid = Korvan::Grid::FindGrid(*level->world);
     if (grid == nullptr || !grid->gridContainer) return std::nullopt;
     if (grid->description().IsOutOfBounds(cell)) return std::nullopt;
     const Platform::Vector3 a = camera->WorldToScreenPoint(grid->GridPosToWorldPos(cell));

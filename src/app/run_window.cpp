@@ -118,7 +118,7 @@ void DrawLevel() {
         world.entityDataList.items.numberOfItems - world.entityDataList.freeIndices.numberOfItems;
     ImGui::Text("Entities %d   Archetypes %d", entities,
                 static_cast<int>(world.archetypeMap.archetypes.size()));
-    Korvan::Grid::GridComp* grid = level->FindGrid();
+    Korvan::Grid::GridComp* grid = Korvan::Grid::FindGrid(*level->world);
     if (grid == nullptr || !grid->gridContainer) return;
     const Platform::Vector2Int size = grid->description().size;
     int occupied = 0;

@@ -71,7 +71,7 @@ struct Road {
 };
 
 std::optional<Road> LookAtRoad(Game::LevelController& level) {
-    Korvan::Grid::GridComp* grid = level.FindGrid();
+    Korvan::Grid::GridComp* grid = Korvan::Grid::FindGrid(*level.world);
     if (grid == nullptr || !grid->gridContainer) return std::nullopt;
     Road road;
     road.size = grid->gridContainer->description.size;

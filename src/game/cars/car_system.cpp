@@ -27,6 +27,7 @@ namespace Game {
 
 using Korvan::Bridge::TransformComp;
 using Korvan::Ecs::Entity;
+using Korvan::Grid::FindGrid;
 using Korvan::Grid::GridComp;
 using Korvan::Grid::GridFallComp;
 using Korvan::Tween::Easing::Linear;
@@ -151,36 +152,37 @@ void CarSystem::Update() {
 
     CheckCarFinished();
 
+    // Without a board there is nothing to settle into, and orders are dropped.
+    GridComp* grid = FindGrid(world());
+
     // Parked cars pushed off their centre drift back at one unit per second.
     const float drift = Platform::Time::deltaTime();
-    Q().For<GridComp>([&](GridComp& grid) {
+    if (grid != nullptr)
         Q().For<TransformComp, CarComp, GridFallComp>(
             [&](TransformComp& t, CarComp& car, GridFallComp& fall) {
                 if (car.speed != 0 || fall.speed != 0 || car.animationPlaying) return;
                 if (t.transform == nullptr) return;
                 const Vector3 p = t.transform->position();
-                t.transform->SetPosition(Vector3::MoveTowards(p, grid.SnapWorldPos(p), drift));
+                t.transform->SetPosition(Vector3::MoveTowards(p, grid->SnapWorldPos(p), drift));
             });
-    });
 
     Q().For<TransformComp, CarComp, ChangeLine>(
-        [this](Entity car, TransformComp&, CarComp& comp, ChangeLine& order) {
+        [this, grid](Entity car, TransformComp&, CarComp& comp, ChangeLine& order) {
             comp.animationPlaying = true;
-            const Vector3 direction = order.direction;
-            Q().For<GridComp>([&](GridComp& grid) { ChangeLineOn(grid, car, direction); });
+            if (grid != nullptr) ChangeLineOn(*grid, car, order.direction);
             car.RemoveComponent<ChangeLine>();
         });
 }
 
 void CarSystem::CheckCarFinished() {
-    Q().For<GridComp>([this](GridComp& grid) {
-        Q().Include<CarComp>().For<TransformComp>([&grid](Entity car, TransformComp& t) {
-            if (t.transform == nullptr) return;
-            const Vector2Int cell = grid.WorldPosToGridPos(t.transform->position());
-            if (!grid.description().IsOutOfBounds(cell + kUp)) return;
-            FreeCellOf(grid, car, cell, {-1, -1});
-            car.Destroy();
-        });
+    GridComp* grid = FindGrid(world());
+    if (grid == nullptr) return;
+    Q().Include<CarComp>().For<TransformComp>([grid](Entity car, TransformComp& t) {
+        if (t.transform == nullptr) return;
+        const Vector2Int cell = grid->WorldPosToGridPos(t.transform->position());
+        if (!grid->description().IsOutOfBounds(cell + kUp)) return;
+        FreeCellOf(*grid, car, cell, {-1, -1});
+        car.Destroy();
     });
 }
 
@@ -220,11 +222,11 @@ void CarSystem::ChangeLineOn(GridComp& grid, Entity car, Vector3 direction) {
         wasPlaying = otherCar.animationPlaying;
         otherCar.animationPlaying = true;
     }
-    TryToChangeAnim(car, curCentre + dir * cellWidth * 0.5f, cur, offset, 0, true);
+    TryToChangeAnim(car, curCentre + dir * cellWidth * 0.5f, offset, 0, true);
     if (!wasPlaying)
         Korvan::Misc::StartCoroutine(
-            *this, TryToChangeEnum(other, targetCentre + dir * cellWidth / 7, target,
-                                   Vector3::zero(), kNudgeDelay, false));
+            *this,
+            TryToChangeEnum(other, targetCentre + dir * cellWidth / 7, target, kNudgeDelay, false));
 }
 
 void CarSystem::ChangeLineAnim(Entity entity, Vector3 targetWorldPos, Vector2Int startPos,
@@ -233,27 +235,27 @@ void CarSystem::ChangeLineAnim(Entity entity, Vector3 targetWorldPos, Vector2Int
     bool prevCellEmpty = true;
     float nextCellZOffset = 0;
     float prevCellZOffset = 0;
-    Q().For<GridComp>([&](GridComp& grid) {
-        const Vector2Int target = grid.WorldPosToGridPos(targetWorldPos);
-        if (offset.z >= 0) ReadNeighbour(grid, target + kUp, nextCellEmpty, nextCellZOffset);
-        ReadNeighbour(grid, target + kDown, prevCellEmpty, prevCellZOffset);
-    });
+    GridComp* grid = FindGrid(world());
+    if (grid != nullptr) {
+        const Vector2Int target = grid->WorldPosToGridPos(targetWorldPos);
+        if (offset.z >= 0) ReadNeighbour(*grid, target + kUp, nextCellEmpty, nextCellZOffset);
+        ReadNeighbour(*grid, target + kDown, prevCellEmpty, prevCellZOffset);
+    }
 
-    // Arrive lined up with the traffic of the new line.
-    float a;
+    // Arrive lined up with the traffic of the new line: this far along the road from the centre.
+    float arrivalZ;
     if (prevCellEmpty && nextCellEmpty)
-        a = offset.z;
+        arrivalZ = offset.z;
     else if (prevCellEmpty)
-        a = nextCellZOffset;
+        arrivalZ = nextCellZOffset;
     else if (nextCellEmpty)
-        a = offset.z < 0 ? 0 : offset.z;
+        arrivalZ = offset.z < 0 ? 0 : offset.z;
     else
-        a = offset.z > 0 && nextCellZOffset < 0 ? nextCellZOffset
-                                                : (prevCellZOffset + nextCellZOffset) * 0.5f;
+        arrivalZ = offset.z > 0 && nextCellZOffset < 0 ? nextCellZOffset
+                                                       : (prevCellZOffset + nextCellZOffset) * 0.5f;
 
-    Q().For<GridComp>([&](GridComp& grid) {
-        FreeCellOf(grid, entity, startPos, grid.WorldPosToGridPos(targetWorldPos));
-    });
+    if (grid != nullptr)
+        FreeCellOf(*grid, entity, startPos, grid->WorldPosToGridPos(targetWorldPos));
 
     const Platform::Transform* t = TransformOf(entity);
     if (t == nullptr) {
@@ -262,18 +264,18 @@ void CarSystem::ChangeLineAnim(Entity entity, Vector3 targetWorldPos, Vector2Int
     }
     const float side = targetWorldPos.x - t->position().x >= 0 ? 1.0f : -1.0f;
     Korvan::Tween::EntityTweenExtensions::Tween(entity)
-        .MoveTo(kSwerveTime,
-                {targetWorldPos.x + offset.x, targetWorldPos.y + offset.y, targetWorldPos.z + a},
-                Linear)
+        .MoveTo(
+            kSwerveTime,
+            {targetWorldPos.x + offset.x, targetWorldPos.y + offset.y, targetWorldPos.z + arrivalZ},
+            Linear)
         .And()
         .Rotate(kSwerveTime / 2, Vector3::up(), side * kSwerveAngle, SmoothStop2)
         .Rotate(kSwerveTime / 2, Vector3::up(), side * -kSwerveAngle, SmoothStart2)
         .AddCallback([entity] { EndAnimation(entity); });
 }
 
-void CarSystem::TryToChangeAnim(Entity entity, Vector3 targetWorldPos, Vector2Int startPos,
-                                Vector3 offset, float wait, bool mainCar) {
-    (void)startPos;
+void CarSystem::TryToChangeAnim(Entity entity, Vector3 targetWorldPos, Vector3 offset, float wait,
+                                bool mainCar) {
     const Platform::Transform* t = TransformOf(entity);
     if (t == nullptr) {
         EndAnimation(entity);
@@ -307,15 +309,15 @@ void CarSystem::TryToChangeAnim(Entity entity, Vector3 targetWorldPos, Vector2In
 }
 
 Platform::Enumerator CarSystem::TryToChangeEnum(Entity entity, Vector3 targetWorldPos,
-                                                Vector2Int startPos, Vector3 offset, float wait,
-                                                bool mainCar) {
+                                                Vector2Int startPos, float wait, bool mainCar) {
     co_yield Korvan::Core::Routine::Wait(wait);
     // The car may have left the road meanwhile.
     if (TransformOf(entity) == nullptr) co_return;
-    const Vector3 pos = TransformOf(entity)->position();
-    Vector3 offset2 = offset;
-    Q().For<GridComp>([&](GridComp& grid) { offset2 = pos - grid.GridPosToWorldPos(startPos); });
-    TryToChangeAnim(entity, targetWorldPos, startPos, offset2, 0, mainCar);
+    // Out and back from where the car stands now, relative to its cell's centre.
+    Vector3 offFromCentre = Vector3::zero();
+    if (GridComp* grid = FindGrid(world()))
+        offFromCentre = TransformOf(entity)->position() - grid->GridPosToWorldPos(startPos);
+    TryToChangeAnim(entity, targetWorldPos, offFromCentre, 0, mainCar);
 }
 
 }  // namespace Game

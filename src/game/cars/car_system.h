@@ -56,17 +56,15 @@ public:
     // A lunge toward targetWorldPos (+ offset) and back with a nose wobble, after `wait`
     // seconds; the main car (the one that swerved) shows the hit effect at the turning point.
     void TryToChangeAnim(Korvan::Ecs::Entity entity, Platform::Vector3 targetWorldPos,
-                         Platform::Vector2Int startPos, Platform::Vector3 offset, float wait,
-                         bool mainCar);
+                         Platform::Vector3 offset, float wait, bool mainCar);
     // Waits `wait` seconds, then bumps the car from where it stands then relative to the centre
     // of startPos.
     Platform::Enumerator TryToChangeEnum(Korvan::Ecs::Entity entity,
                                          Platform::Vector3 targetWorldPos,
-                                         Platform::Vector2Int startPos, Platform::Vector3 offset,
-                                         float wait, bool mainCar);
+                                         Platform::Vector2Int startPos, float wait, bool mainCar);
 
 private:
-    // One car's line change on one grid.
+    // One car's line change on the level's board.
     void ChangeLineOn(Korvan::Grid::GridComp& grid, Korvan::Ecs::Entity car,
                       Platform::Vector3 direction);
 };

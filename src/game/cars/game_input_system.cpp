@@ -10,6 +10,7 @@
 namespace Game {
 
 using Korvan::Ecs::Entity;
+using Korvan::Grid::FindGrid;
 using Korvan::Grid::GridComp;
 using Korvan::Input::FingerInput;
 using Platform::Vector3;
@@ -23,20 +24,22 @@ void GameInputSystem::CheckInputStartedPoint() {
     const Korvan::Input::Finger finger = FingerInput::Default();
     if (finger.downThisFrame) {
         hitStartPos = finger.HitY(0);
-        Q().For<GridComp>([this](GridComp& grid) {
-            const Platform::Vector2Int cell = grid.WorldPosToGridPos(hitStartPos);
-            if (grid.description().IsOutOfBounds(cell) || grid.IsEmpty(cell)) return;
-            choosenCarEntity = grid.GetCell(cell);
-            if (choosenCarEntity.HasComponent<ChangeLine>()) {
-                canSwipeble = false;
-                choosenCarEntity = Entity::Null;
-            } else {
-                canSwipeble = true;
-            }
-        });
+        if (const GridComp* grid = FindGrid(world())) SelectCarAt(*grid, hitStartPos);
     }
     // After the down test: a touch that begins and ends in one frame selects nothing.
     if (finger.upThisFrame) canSwipeble = false;
+}
+
+void GameInputSystem::SelectCarAt(const GridComp& grid, Vector3 groundPoint) {
+    const Platform::Vector2Int cell = grid.WorldPosToGridPos(groundPoint);
+    if (grid.description().IsOutOfBounds(cell) || grid.IsEmpty(cell)) return;
+    choosenCarEntity = grid.GetCell(cell);
+    if (choosenCarEntity.HasComponent<ChangeLine>()) {
+        canSwipeble = false;
+        choosenCarEntity = Entity::Null;
+    } else {
+        canSwipeble = true;
+    }
 }
 
 void GameInputSystem::SwipeDetection() {
@@ -56,17 +59,14 @@ void GameInputSystem::SwipeDetection() {
         return;
     if (Vector3::Distance(hitStartPos, current) <= treshold) return;
 
-    float cellSize = 2;
-    Q().For<GridComp>([&](GridComp& grid) { cellSize = grid.description().cellSize.x; });
+    const GridComp* grid = FindGrid(world());
+    const float cellSize = grid ? grid->description().cellSize.x : 2.0f;
 
     const Vector3 d = (current - hitStartPos).normalized();
     // Shorter than a cell for a diagonal drag; the edge test is made with it.
     const Vector3 step{d.x * cellSize, 0, 0};
-    bool outOfBounds = false;
-    Q().For<GridComp>([&](GridComp& grid) {
-        if (grid.description().IsOutOfBounds(grid.WorldPosToGridPos(current + step)))
-            outOfBounds = true;
-    });
+    const bool outOfBounds =
+        grid && grid->description().IsOutOfBounds(grid->WorldPosToGridPos(current + step));
     if (!outOfBounds) choosenCarEntity.AddComponent(ChangeLine{step.normalized() * cellSize});
 
     canSwipeble = false;

@@ -5,6 +5,7 @@
 
 #include "korvan/ecs/entity.h"
 #include "korvan/ecs/system_base.h"
+#include "korvan/grid/grid_comp.h"
 #include "platform/math/vector3.h"
 
 namespace Game {
@@ -22,6 +23,10 @@ public:
     void Update();
     void CheckInputStartedPoint();
     void SwipeDetection();
+
+private:
+    // Selects the car standing where the touch began, unless it has an order pending.
+    void SelectCarAt(const Korvan::Grid::GridComp& grid, Platform::Vector3 groundPoint);
 };
 
 }  // namespace Game

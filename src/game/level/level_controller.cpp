@@ -45,15 +45,6 @@ void LevelController::LoadGameObjectEntities() {
     if (world) GameObjectEntityCreation::BindNewGameObjectsToEntities(*world);
 }
 
-Korvan::Grid::GridComp* LevelController::FindGrid() {
-    Korvan::Grid::GridComp* found = nullptr;
-    if (world)
-        world->Q().For<Korvan::Grid::GridComp>([&](Korvan::Grid::GridComp& grid) {
-            if (found == nullptr) found = &grid;
-        });
-    return found;
-}
-
 void LevelController::Awake() {
     g_current = this;
     world = std::make_unique<Korvan::Ecs::World>(kWorldCapacity);

@@ -8,7 +8,7 @@
 //   if (Platform::Ref<LevelController> level = LevelController::current()) {
 //       Korvan::Ecs::World& world = *level->world;
 //       GameState state = level->levelState().state;
-//       Korvan::Grid::GridComp* board = level->FindGrid();
+//       Korvan::Grid::GridComp* board = Korvan::Grid::FindGrid(world);
 //   }
 #pragma once
 
@@ -56,8 +56,6 @@ public:
     LevelEvents& levelEvents() { return levelEvents_; }
     // The settings holder's own record, or the controller's default one.
     LevelSettings& levelSettings() { return *levelSettings_; }
-    // The level's board (the first entity with a GridComp); null before start-up or without one.
-    Korvan::Grid::GridComp* FindGrid();
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 #include "korvan/grid/grid_comp.h"
 
 #include "korvan/core/vector_math.h"
+#include "korvan/ecs/filter.h"
 #include "platform/log/assert.h"
 #include "platform/math/plane.h"
 
@@ -10,6 +11,11 @@ namespace Korvan::Grid {
 using Platform::Vector2;
 using Platform::Vector2Int;
 using Platform::Vector3;
+
+GridComp* FindGrid(Ecs::World& world) {
+    Ecs::ComponentRef<GridComp> board = world.Q().Singleton<GridComp>();
+    return board.pool1 != nullptr ? &board.ref1() : nullptr;
+}
 
 GridContainer<Ecs::Entity>& GridComp::Cells() const {
     KORVAN_ASSERT(gridContainer != nullptr,

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "korvan/ecs/entity.h"
+#include "korvan/ecs/fwd.h"
 #include "korvan/grid/cell_changed_event.h"
 #include "korvan/grid/grid_container.h"
 #include "korvan/grid/grid_description.h"
@@ -81,5 +82,9 @@ struct GridComp {
 private:
     GridContainer<Ecs::Entity>& Cells() const;
 };
+
+// The world's board: the GridComp of the first entity that has one (a level has one board), or
+// null. Looked up on each call, so a kept pointer never outlives a move of the board's row.
+GridComp* FindGrid(Ecs::World& world);
 
 }  // namespace Korvan::Grid

@@ -59,8 +59,7 @@ protected:
     Korvan::Ecs::World& world() { return *level().world; }
 
     Korvan::Grid::GridComp& grid() {
-        Korvan::Grid::GridComp* found = nullptr;
-        world().Q().For<Korvan::Grid::GridComp>([&](Korvan::Grid::GridComp& g) { found = &g; });
+        Korvan::Grid::GridComp* found = Korvan::Grid::FindGrid(world());
         EXPECT_NE(found, nullptr) << "the level has no grid";
         return *found;
     }
