@@ -2,7 +2,6 @@
 #include "korvan/ecs/ecs_module.h"
 
 #include "korvan/ecs/component_id_manager.h"
-#include "korvan/ecs/filter.h"
 #include "korvan/ecs/tag.h"
 
 namespace Korvan::Ecs {
@@ -14,7 +13,6 @@ void RegisterComponents() {
 void RunProgramStartHooks() {
     ComponentIdManager::Reset();
     Tag::Reset();
-    FilterExtensions::Init();
 }
 
 }  // namespace Korvan::Ecs

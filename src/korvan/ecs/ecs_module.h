@@ -8,7 +8,7 @@ namespace Korvan::Ecs {
 // before the first world is created.
 void RegisterComponents();
 
-// Program-start hooks: ComponentIdManager::Reset, Tag::Reset and FilterExtensions::Init.
+// Program-start hooks: ComponentIdManager::Reset and Tag::Reset.
 void RunProgramStartHooks();
 
 }  // namespace Korvan::Ecs

@@ -1,12 +1,12 @@
-// Filters: a condition built in one expression and run at once, e.g.
+// Filters: a condition built from a world and run with For, e.g.
 //     world.Q().Exclude<Parked>().For<Position, Velocity>([](Position& p, Velocity& v) { ... });
+// A filter is a value that owns its condition, so filters can be built, kept and run in any
+// order: `const Filter moving = world.Q().Exclude<Parked>();` serves every frame.
 // Callbacks take references to the components, with or without a leading Entity. While a
 // filter runs the world is locked: additions, removals and destructions wait for the end of
 // the outermost iteration; creating entities and writing through references are immediate.
 #pragma once
 
-#include <memory>
-#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -19,15 +19,11 @@
 
 namespace Korvan::Ecs {
 
-// Every filter of the program builds its condition in this one mask; building a filter
-// clears it, so a filter is run before the next one is built.
 class FilterExtensions {
 public:
-    static inline std::unique_ptr<ComponentMask> cachedComponentMask;
-
-    static Filter Q(World& world, int tag = 0, ComponentMask* componentMask = nullptr);
-    // Program-start hook.
-    static void Init() { cachedComponentMask.reset(); }
+    // A filter over the world without conditions; a tag other than 0 requires a TagComp
+    // holding that tag.
+    [[nodiscard]] static Filter Q(World& world, int tag = 0);
 };
 
 class Filter {
@@ -39,23 +35,26 @@ public:
     template <class... Ts>
     using IteratorWithEntity = void(Entity entity, Ts&... components);
 
-    // Clears the mask; a tag other than 0 requires a TagComp holding that tag.
-    Filter(World* world, ComponentMask* componentMask, int tag, std::string_view debugInfo);
+    // Without conditions; a tag other than 0 requires a TagComp holding that tag.
+    Filter(World* world, int tag);
 
+    // A new filter with T required (Include) or forbidden (Exclude); this one is unchanged.
     template <class T>
-    Filter Include() const {
-        componentMask->IncludeComponent(ComponentInfo<T>::Id());
-        return *this;
+    [[nodiscard]] Filter Include() const {
+        Filter narrower = *this;
+        narrower.componentMask.IncludeComponent(ComponentInfo<T>::Id());
+        return narrower;
     }
     template <class T>
-    Filter Exclude() const {
-        componentMask->ExcludeComponent(ComponentInfo<T>::Id());
-        return *this;
+    [[nodiscard]] Filter Exclude() const {
+        Filter narrower = *this;
+        narrower.componentMask.ExcludeComponent(ComponentInfo<T>::Id());
+        return narrower;
     }
 
     // Requires Ts and calls iterator(entity, ts&...) or iterator(ts&...) for every match,
     // archetype by archetype in creation order, row by row. Allocates nothing once the
-    // condition's query exists.
+    // condition's query exists. Returns this filter with Ts required.
     template <class... Ts, class F>
     Filter For(F&& iterator) const;
 
@@ -68,11 +67,10 @@ public:
 
     // T of the first matching entity, or an empty reference.
     template <class T>
-    ComponentRef<T> Singleton() const;
+    [[nodiscard]] ComponentRef<T> Singleton() const;
 
-    ComponentMask* componentMask;
+    ComponentMask componentMask;
     World* world;
-    std::string_view debugInfo;
     int tag;
 
 private:
@@ -98,11 +96,12 @@ Filter Filter::For(F&& iterator) const {
     constexpr bool withEntity = std::is_invocable_v<F&, Entity&, Ts&...>;
     static_assert(withEntity || (sizeof...(Ts) > 0 && std::is_invocable_v<F&, Ts&...>),
                   "the callback must take (Entity, Ts&...) or (Ts&...)");
-    (componentMask->IncludeComponent(ComponentInfo<Ts>::Id()), ...);
+    Filter required = *this;
+    (required.componentMask.IncludeComponent(ComponentInfo<Ts>::Id()), ...);
 
     World& w = *world;
     IterationLock lock(w);
-    Query* q = w.GetQuery(*componentMask);
+    Query* q = w.GetQuery(required.componentMask);
     const int count = static_cast<int>(q->archetypes.size());
     for (int k = 0; k < count; ++k)
         q->archetypeEntityNumberBuffer[static_cast<std::size_t>(k)] =
@@ -114,7 +113,7 @@ Filter Filter::For(F&& iterator) const {
         Walk<withEntity, F, Ts...>(iterator, *q->archetypes[static_cast<std::size_t>(k)], n,
                                    std::index_sequence_for<Ts...>{});
     }
-    return *this;
+    return required;
 }
 
 template <bool WithEntity, class F, class... Ts, std::size_t... I>
@@ -142,8 +141,9 @@ void Filter::Walk(F& iterator, Archetype& archetype, int n, std::index_sequence<
 
 template <class T>
 ComponentRef<T> Filter::Singleton() const {
-    componentMask->IncludeComponent(ComponentInfo<T>::Id());
-    Query* q = world->GetQuery(*componentMask);
+    ComponentMask mask = componentMask;
+    mask.IncludeComponent(ComponentInfo<T>::Id());
+    Query* q = world->GetQuery(mask);
     for (Archetype* archetype : q->archetypes) {
         const int n = archetype->entities.numberOfItems;
         if (n == 0) continue;

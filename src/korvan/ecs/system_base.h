@@ -15,7 +15,7 @@ public:
     SystemBase& operator=(const SystemBase&) = delete;
 
     World& world() const { return *systemManager->world; }
-    Filter Q(int tag = 0) const { return FilterExtensions::Q(world(), tag); }
+    [[nodiscard]] Filter Q(int tag = 0) const { return FilterExtensions::Q(world(), tag); }
     template <class T>
     T& Get() const {
         return systemManager->Get<T>();

@@ -74,7 +74,7 @@ public:
     template <class T>
     T* GetInjection() const;
 
-    Filter Q(int tag = 0);
+    [[nodiscard]] Filter Q(int tag = 0);
 
     EntityDataList entityDataList;
     ArchetypeMap archetypeMap;

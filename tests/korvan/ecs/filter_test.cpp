@@ -2,6 +2,7 @@
 // callbacks may do to the world while it is walked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -42,6 +43,58 @@ TEST_F(FilterTest, IncludeAndExcludeSelectEntities) {
     int entitiesSeen = 0;
     world.Q().For([&](Entity) { ++entitiesSeen; });
     EXPECT_EQ(entitiesSeen, 3);
+}
+
+TEST_F(FilterTest, KeptFiltersKeepTheirOwnConditions) {
+    World world;
+    const Entity onlyA = world.CreateEntity();
+    onlyA.AddComponent<A>({1});
+    const Entity withB = world.CreateEntity();
+    withB.AddComponent<A>({2});
+    withB.AddComponent<B>();
+    const Entity withC = world.CreateEntity();
+    withC.AddComponent<A>({3});
+    withC.AddComponent<C>();
+
+    // Built and kept, then run in any order.
+    const Filter withoutB = world.Q().Exclude<B>();
+    const Filter requiringB = world.Q().Include<B>();
+    const Filter cWithoutB = withoutB.Include<C>();
+    const Filter everything = world.Q();
+    EXPECT_EQ(VisitedA(world, withoutB), (std::vector<int>{1, 3}));
+    EXPECT_EQ(VisitedA(world, requiringB), std::vector<int>{2});
+    EXPECT_EQ(VisitedA(world, cWithoutB), std::vector<int>{3});
+    EXPECT_EQ(VisitedA(world, withoutB), (std::vector<int>{1, 3}));
+
+    // Interleaved with structural changes, also from inside one another's walks.
+    withB.RemoveComponent<B>();
+    onlyA.AddComponent<B>();
+    std::vector<int> outer;
+    std::vector<int> inner;
+    withoutB.For<A>([&](Entity e, A& a) {
+        outer.push_back(a.value);
+        for (int v : VisitedA(world, requiringB)) inner.push_back(v);
+        if (a.value == 3) e.AddComponent<B>();
+    });
+    std::sort(outer.begin(), outer.end());
+    EXPECT_EQ(outer, (std::vector<int>{2, 3}));
+    EXPECT_EQ(inner, (std::vector<int>{1, 1}));
+    EXPECT_EQ(VisitedA(world, withoutB), std::vector<int>{2});
+    EXPECT_EQ(VisitedA(world, cWithoutB), std::vector<int>{});
+    std::vector<int> all = VisitedA(world, everything);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<int>{1, 2, 3}));
+
+    // What For returns carries the types it required; the kept filter is unchanged.
+    int entities = 0;
+    world.Q().For<B>([](B&) {}).For([&](Entity e) {
+        EXPECT_TRUE(e.HasComponent<B>());
+        ++entities;
+    });
+    EXPECT_EQ(entities, 2);
+    entities = 0;
+    everything.For([&](Entity) { ++entities; });
+    EXPECT_EQ(entities, 3);
 }
 
 TEST_F(FilterTest, AnEntityWithoutComponentsIsVisitedOnlyOnceItHasAnArchetype) {
