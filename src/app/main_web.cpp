@@ -100,6 +100,17 @@ EMSCRIPTEN_KEEPALIVE const char* traffic_cell_to_canvas_css(int x, int y) {
     return g_program ? PointAnswer(App::CellCentreOnScreen({x, y})) : Answer("null");
 }
 
+// A point of a car as drawn (App::CarPointOnScreen): by entity id when entity >= 0, else by the
+// cell (x, y); u, v run 0..1 across the car's drawn frame from its lower left.
+EMSCRIPTEN_KEEPALIVE const char* traffic_car_to_canvas_css(int entity, int x, int y, float u,
+                                                           float v) {
+    if (!g_program) return Answer("null");
+    App::CarTarget target;
+    if (entity >= 0) target.entity = entity;
+    target.cell = {x, y};
+    return PointAnswer(App::CarPointOnScreen(target, {u, v}));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* traffic_button_to_canvas_css(const char* label) {
     return g_program && label ? PointAnswer(App::ButtonCentreOnScreen(label)) : Answer("null");
 }

@@ -4,10 +4,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/run_plan.h"
+#include "game/cars/car_comp.h"
+#include "game/cars/car_picking.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_state.h"
 #include "game/scenes/custom_scene_manager.h"
 #include "game/scenes/scene_loader_mono.h"
+#include "korvan/bridge/transform_comp.h"
+#include "korvan/ecs/filter.h"
+#include "korvan/grid/grid_comp.h"
 #include "platform/object/game_object.h"
 #include "platform/object/rect_transform.h"
 #include "platform/scene/find_objects.h"
@@ -44,6 +49,25 @@ std::optional<Platform::Vector2> CellCentreOnScreen(Platform::Vector2Int cell) {
     std::optional<CellOnScreen> found = LocateCell(cell);
     if (!found) return std::nullopt;
     return found->centre;
+}
+
+std::optional<Platform::Vector2> CarPointOnScreen(const CarTarget& target, Platform::Vector2 at) {
+    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+    if (!level || !level->world) return std::nullopt;
+    Korvan::Ecs::Entity car = Korvan::Ecs::Entity::Null;
+    if (target.entity) {
+        level->world->Q().Include<Game::CarComp>().For<Korvan::Bridge::TransformComp>(
+            [&](Korvan::Ecs::Entity e, Korvan::Bridge::TransformComp&) {
+                if (e.id.idx == *target.entity) car = e;
+            });
+    } else if (Korvan::Grid::GridComp* grid = Korvan::Grid::FindGrid(*level->world);
+               grid && grid->gridContainer && !grid->description().IsOutOfBounds(target.cell)) {
+        car = grid->GetCell(target.cell);
+    }
+    const std::optional<Platform::Rect> frame = Game::CarPicking::DrawnRect(car);
+    if (!frame) return std::nullopt;
+    return Platform::Vector2{frame->xMin() + frame->width * at.x,
+                             frame->yMin() + frame->height * at.y};
 }
 
 namespace {

@@ -30,6 +30,16 @@ std::string PageStatusJson(const LoopFigures& figures);
 // The centre of a grid cell of the running level; none without a level or off its board.
 std::optional<Platform::Vector2> CellCentreOnScreen(Platform::Vector2Int cell);
 
+// A car of the running level: by its entity id (as traces name it) or by the cell it stands in.
+struct CarTarget {
+    std::optional<int> entity;
+    Platform::Vector2Int cell;
+};
+
+// A point of the car as drawn: `at` runs 0..1 across its drawn frame from the lower left (0.5,
+// 0.5 is its middle; 0.5, 0.9 near the top of its roof). None without such a car.
+std::optional<Platform::Vector2> CarPointOnScreen(const CarTarget& car, Platform::Vector2 at);
+
 // The centre of the shown, interactable button captioned `label`, only where a tap would reach
 // that button (nothing covers it there); none otherwise.
 std::optional<Platform::Vector2> ButtonCentreOnScreen(std::string_view label);

@@ -6,6 +6,7 @@
 
 #include "app/development_keys.h"
 #include "app/run.h"
+#include "game/cars/car_picking.h"
 #include "game/content/level_scene.h"
 #include "game/level/level_controller.h"
 #include "korvan/grid/grid_comp.h"
@@ -76,7 +77,17 @@ std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell) {
     const Platform::Vector3 a = camera->WorldToScreenPoint(grid->GridPosToWorldPos(cell));
     const Platform::Vector3 b =
         camera->WorldToScreenPoint(grid->GridPosToWorldPos(cell + Platform::Vector2Int{1, 0}));
-    return CellOnScreen{{a.x, a.y}, b.x - a.x};
+    CellOnScreen found{{a.x, a.y}, b.x - a.x};
+    // A swipe is meant for the car in the cell: where a car drawn in front of it covers the
+    // cell's middle, touch the car where it shows.
+    if (!grid->IsEmpty(cell)) {
+        const Korvan::Ecs::Entity car = grid->GetCell(cell);
+        if (Game::CarPicking::PickCar(*level->world, found.centre) != car)
+            if (std::optional<Platform::Vector2> seen =
+                    Game::CarPicking::TouchPoint(*level->world, car))
+                found.centre = *seen;
+    }
+    return found;
 }
 
 std::unique_ptr<HeadlessRun> BootHeadless(const Options& options, const RunPlan& plan) {

@@ -40,7 +40,9 @@ struct HeadlessRun {
 // Null when the first scene does not boot.
 std::unique_ptr<HeadlessRun> BootHeadless(const Options& options, const RunPlan& plan);
 
-// Where a grid cell of the running level is on the screen (for scripted swipes).
+// Where a grid cell of the running level is on the screen (for scripted swipes): its middle on
+// the road, or, when the car standing in it is hidden there by a car drawn in front, a point
+// where that car shows.
 std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell);
 
 // A chosen frame delta is taken as it is, not clamped like a stalled frame would be.

@@ -1,5 +1,6 @@
 // Plays the web build's tutorial level in headless Chromium on a phone-sized touch screen with
-// real touch events, then reloads the page and expects the game to resume at level 2.
+// real touch events on the cars as they are drawn, then reloads the page and expects the game
+// to resume at level 2.
 //
 //   node browser_test.mjs --url http://127.0.0.1:8080/ [--screenshots DIR] [--finger-id N]
 //
@@ -151,15 +152,27 @@ async function drag(cdp, from, to, {rest = null, moves = 5, durationMs = 150} = 
     await waitFrames(2);
 }
 
-// A sideways swipe of one cell width starting on the centre of cell (x, y).
-async function swipeCell(cdp, x, y, side, rest = null) {
-    const from = await cell(x, y);
-    const beside = await cell(x + side, y);
+// A point of the car standing in cell (x, y) as it is drawn: `v` runs from its bottom (0) to
+// the top of its roof (1) on screen.
+async function car(x, y, v = 0.5) {
+    const point = await page.evaluate(
+        ([x, y, v]) => window.trafficTest.carToPage([x, y], {u: 0.5, v}), [x, y, v]);
+    if (!point || !Number.isFinite(point.x) || !Number.isFinite(point.y))
+        throw new Error(`carToPage([${x}, ${y}]) gave ${JSON.stringify(point)}`);
+    return point;
+}
+
+// A sideways swipe of one cell width on the car in cell (x, y), starting where the car is
+// drawn at height `v` (a player touches the car's body or its number, not the road under it).
+async function swipeCar(cdp, x, y, side, {v = 0.5, rest = null} = {}) {
+    const from = await car(x, y, v);
+    const width = Math.abs((await cell(x + side, y)).x - (await cell(x, y)).x);
+    const to = {x: from.x + side * width, y: from.y};
     const at = (p) => `${p.x.toFixed(1)}, ${p.y.toFixed(1)}`;
     const way = side > 0 ? 'right' : 'left';
     const also = rest ? ` while a second finger rests at ${at(rest)}` : '';
-    log(`swipe ${way} from cell (${x}, ${y}) at ${at(from)} to ${at(beside)}${also}`);
-    await drag(cdp, from, {x: beside.x, y: from.y}, {rest});
+    log(`swipe ${way} the car in cell (${x}, ${y}) from ${at(from)} to ${at(to)}${also}`);
+    await drag(cdp, from, to, {rest});
 }
 
 // The next line of the page's console that matches `pattern`.
@@ -323,17 +336,18 @@ async function run(options) {
             throw new Error(`the drag changed the level: ${JSON.stringify(s)}`);
 
         // The tutorial's way through: the marked car in line 1 right, then the one in line 3 left.
-        step = 'first swipe: the car in cell (1, 5) right';
+        // Near the top of its roof: the road under the finger there is the next cell up.
+        step = 'first swipe: the car in cell (1, 5) right, touched near the top of its roof';
         const playStart = await status();
         const playStartMs = performance.now();
-        await swipeCell(cdp, 1, 5, +1);
+        await swipeCar(cdp, 1, 5, +1, {v: 0.9});
         await waitFrames(20);
         await screenshot(options.screenshots, 'level-1-first-swipe');
 
         // A phone is touched by more than one finger: a thumb resting on the empty column must
         // not spoil the swipe.
         step = 'second swipe: the car in cell (3, 7) left, a second finger resting';
-        await swipeCell(cdp, 3, 7, -1, await cell(0, 2));
+        await swipeCar(cdp, 3, 7, -1, {rest: await cell(0, 2)});
         await waitFrames(20);
         await screenshot(options.screenshots, 'level-1-second-swipe');
 

@@ -2,6 +2,7 @@
 #include "game/cars/game_input_system.h"
 
 #include "game/cars/car_comp.h"
+#include "game/cars/car_picking.h"
 #include "game/cars/change_line.h"
 #include "korvan/grid/grid_comp.h"
 #include "korvan/input/finger_input.h"
@@ -24,16 +25,16 @@ void GameInputSystem::CheckInputStartedPoint() {
     const Korvan::Input::Finger finger = FingerInput::Default();
     if (finger.downThisFrame) {
         hitStartPos = finger.HitY(0);
-        if (const GridComp* grid = FindGrid(world())) SelectCarAt(*grid, hitStartPos);
+        // The car drawn under the finger; the road cell under it only where no car is drawn.
+        SelectCar(CarPicking::PickCar(world(), finger.pos));
     }
     // After the down test: a touch that begins and ends in one frame selects nothing.
     if (finger.upThisFrame) canSwipeble = false;
 }
 
-void GameInputSystem::SelectCarAt(const GridComp& grid, Vector3 groundPoint) {
-    const Platform::Vector2Int cell = grid.WorldPosToGridPos(groundPoint);
-    if (grid.description().IsOutOfBounds(cell) || grid.IsEmpty(cell)) return;
-    choosenCarEntity = grid.GetCell(cell);
+void GameInputSystem::SelectCar(Entity car) {
+    if (car.IsNull()) return;
+    choosenCarEntity = car;
     if (choosenCarEntity.HasComponent<ChangeLine>()) {
         canSwipeble = false;
         choosenCarEntity = Entity::Null;

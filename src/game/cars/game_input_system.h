@@ -1,6 +1,7 @@
-// GameInputSystem: a touch that begins on a car selects it; once the finger has moved sideways
-// far enough on the road, the car gets one ChangeLine of one cell width toward that side. One
-// touch gives at most one order; a swipe whose finger ends beyond the board's side is dropped.
+// GameInputSystem: a touch that begins on a car (anywhere it is drawn, CarPicking) selects it; once
+// the finger has moved sideways far enough on the road, the car gets one ChangeLine of one cell
+// width toward that side. One touch gives at most one order; a swipe whose finger ends beyond the
+// board's side is dropped.
 #pragma once
 
 #include "korvan/ecs/entity.h"
@@ -25,8 +26,8 @@ public:
     void SwipeDetection();
 
 private:
-    // Selects the car standing where the touch began, unless it has an order pending.
-    void SelectCarAt(const Korvan::Grid::GridComp& grid, Platform::Vector3 groundPoint);
+    // Selects the touched car (none: nothing), unless it has an order pending.
+    void SelectCar(Korvan::Ecs::Entity car);
 };
 
 }  // namespace Game

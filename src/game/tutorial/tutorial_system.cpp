@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "game/cars/car_picking.h"
 #include "game/cars/change_line.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/core/timer.h"
@@ -83,10 +84,8 @@ void TutorialSystem::Update() {
 }
 
 bool TutorialSystem::IsCloseToTarget(Entity targetEntity) {
-    const Platform::Transform* target = TransformOf(targetEntity);
-    if (target == nullptr) return false;
-    const Vector3 touched = FingerInput::Default().HitY(0, nullptr);
-    return Vector3::Distance(touched, target->position()) < kTouchRadius;
+    if (TransformOf(targetEntity) == nullptr) return false;
+    return CarPicking::PickCar(world(), FingerInput::Default().pos) == targetEntity;
 }
 
 Platform::Enumerator TutorialSystem::TutorialRoutine() {

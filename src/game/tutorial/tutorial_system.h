@@ -33,8 +33,6 @@ class TutorialSystem : public Korvan::Ecs::SystemBase {
 public:
     // A swipe counts when the finger moves more than this in one frame, in inches.
     static constexpr float kSwipeInchPerFrame = 0.05f;
-    // A touch selects the stage's car when it lands this close to it on the road.
-    static constexpr float kTouchRadius = 0.5f;
     // Seconds of play between the second swipe and the last panel.
     static constexpr float kEndWait = 4.5f;
     // The world box framed around a stage's region.
@@ -48,7 +46,8 @@ public:
     void Awake();
     // One step of the routine.
     void Update();
-    // The road point under the default finger is within kTouchRadius of the car.
+    // The default finger picks this car, as a touch on the road would (CarPicking): anywhere
+    // the car is drawn, or within a finger's width of it.
     bool IsCloseToTarget(Korvan::Ecs::Entity targetEntity);
 
 private:

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "game/cars/car_picking.h"
 #include "game/cars/change_line.h"
 #include "game/cars/game_input_system.h"
 #include "game/level/level_test_support.h"
@@ -118,7 +119,7 @@ TEST_F(TutorialLevelTest, Stage1FramesItsRegionAndPointsItsArrowThere) {
 TEST_F(TutorialLevelTest, TouchesAwayFromTheCarAreBlankedAndMoveNothing) {
     const Vector3 car = PositionOf(TutorialTag::FirstMoveTarget);
     const Vector3 misses[] = {
-        car + Vector3{0.6f, 0, 0},   // on the car's own cell, beyond the touch radius
+        car + Vector3{2.0f, 0, 0},   // the empty line beside it, beyond a finger's width
         car + Vector3{0, 0, -4.0f},  // an empty cell
         car + Vector3{0, 0, -10.0f}  // the moving car coming up the lane
     };
@@ -132,6 +133,17 @@ TEST_F(TutorialLevelTest, TouchesAwayFromTheCarAreBlankedAndMoveNothing) {
     }
     EXPECT_EQ(g_orders, 0);
     EXPECT_EQ(Panels(), "1000");
+}
+
+TEST_F(TutorialLevelTest, TheStageCarAnswersToATouchAnywhereItIsDrawn) {
+    // Near the top of its roof, where the road under the finger lies beyond the car's cell.
+    const std::optional<Platform::Rect> drawn =
+        CarPicking::DrawnRect(Tagged(TutorialTag::FirstMoveTarget));
+    ASSERT_TRUE(drawn);
+    const Vector2 roof{drawn->center().x, drawn->yMin() + drawn->height * 0.9f};
+    TouchAndFlick(roof, 120);
+    EXPECT_EQ(g_orders, 1);
+    EXPECT_LT(Vector3::Distance(g_lastDirection, {2, 0, 0}), 1e-5f);
 }
 
 TEST_F(TutorialLevelTest, Stage1IgnoresSwipesLeftAndSlowDragsUntilAFastSwipeRight) {
