@@ -1,6 +1,6 @@
 // The level HUD: the level number at the top, the restart button on the left, the settings
-// button on the right, and the settings panel (vibration and policy buttons, the vibration
-// icon) that the settings button reveals and hides.
+// button on the right, and the settings panel (settings_panel.h) that the settings button
+// reveals and hides.
 #pragma once
 
 #include "platform/math/color.h"
@@ -10,8 +10,8 @@ namespace Game {
 
 inline constexpr const char* kHudTemplate = "HUD";
 
-// The vibration icon while vibration is on, and while it is off.
-inline constexpr Platform::Color kVibrationOnColor{1.0f, 1.0f, 1.0f, 1.0f};
+// The vibration and sound icons while their setting is on, and while it is off.
+inline constexpr Platform::Color kVibrationOnColor{0.35f, 0.85f, 0.45f, 1.0f};
 inline constexpr Platform::Color kVibrationOffColor{0.45f, 0.45f, 0.5f, 0.6f};
 
 // Seconds the panel takes to open or close.

@@ -1,4 +1,5 @@
-// The settings panel: pause, reveal and hide, the vibration preference and its icon.
+// The settings panel: pause, reveal and hide, the vibration and sound preferences with their
+// icons and captions, and the privacy page.
 #include "game/ui/settings_system.h"
 
 #include "game/level/constant_tables.h"
@@ -7,13 +8,31 @@
 #include "game/ui/settings_ui_comp.h"
 
 namespace Game {
+namespace {
+
+bool Clicked(const Platform::Ref<Korvan::UI::ButtonMono>& button) {
+    return button && button->clicked;
+}
+
+void ShowToggle(const Platform::Ref<Platform::Image>& icon,
+                const Platform::Ref<Platform::Text>& label, const char* name, bool on,
+                const SettingsUIComp& ui) {
+    if (icon) icon->color = on ? ui.enabledSettingsIconColor : ui.disabledSettingsIconColor;
+    if (label) label->SetText(std::string(name) + (on ? ": On" : ": Off"));
+}
+
+void ShowPolicyPage(const SettingsUIComp& ui, bool shown) {
+    if (ui.policyPage) ui.policyPage->SetActive(shown);
+}
+
+}  // namespace
 
 void SettingsSystem::UpdateSettingsButtons() {
-    const bool on = VibrationOn.V();
+    const bool vibration = VibrationOn.V();
+    const bool sound = SoundOn.V();
     Q().For<SettingsUIComp>([&](SettingsUIComp& ui) {
-        if (!ui.vibrationSettingsIcon) return;
-        ui.vibrationSettingsIcon->color =
-            on ? ui.enabledSettingsIconColor : ui.disabledSettingsIconColor;
+        ShowToggle(ui.vibrationSettingsIcon, ui.vibrationLabel, "Vibration", vibration, ui);
+        ShowToggle(ui.soundSettingsIcon, ui.soundLabel, "Sound", sound, ui);
     });
 }
 
@@ -21,23 +40,34 @@ void SettingsSystem::Update() {
     LevelState* state = GetInjection<LevelState>();
     if (state == nullptr) return;
     LevelEvents* events = GetInjection<LevelEvents>();
-    bool vibrationChanged = false;
+    bool preferenceChanged = false;
     Q().For<SettingsUIComp>([&](SettingsUIComp& ui) {
-        if (ui.settingsButton && ui.settingsButton->clicked) {
+        // The open panel also closes from its close button and from a tap outside it.
+        const bool closing = state->paused && (Clicked(ui.closeButton) || Clicked(ui.shadeButton));
+        if (Clicked(ui.settingsButton) || closing) {
             const bool wasPaused = state->paused;
             state->paused = !wasPaused;
             if (ui.animator)
                 ui.animator->Play(wasPaused ? AnimC::StateHash::Base_Layer_SettingsHide
                                             : AnimC::StateHash::Base_Layer_SettingsReveal);
+            // The panel opens on its settings, never on the page left open last time.
+            ShowPolicyPage(ui, false);
             if (events != nullptr && events->onPause.Count() > 0)
                 events->onPause.Invoke(state->paused);
         }
-        if (state->paused && ui.vibrationButton && ui.vibrationButton->clicked) {
+        if (!state->paused) return;
+        if (Clicked(ui.vibrationButton)) {
             VibrationOn.SetV(!VibrationOn.V());
-            vibrationChanged = true;
+            preferenceChanged = true;
         }
+        if (Clicked(ui.soundButton)) {
+            SoundOn.SetV(!SoundOn.V());
+            preferenceChanged = true;
+        }
+        if (Clicked(ui.policyButton)) ShowPolicyPage(ui, true);
+        if (Clicked(ui.policyBackButton)) ShowPolicyPage(ui, false);
     });
-    if (vibrationChanged) UpdateSettingsButtons();
+    if (preferenceChanged) UpdateSettingsButtons();
 }
 
 }  // namespace Game

@@ -1,6 +1,8 @@
-// SettingsSystem: the settings panel. Opening it pauses the level and closing it lets the level
-// go on; while it is open the vibration button flips the stored vibration preference, which
-// the panel's icon shows by colour. It runs while the level is paused, before the pause gate.
+// SettingsSystem: the settings panel. Opening it pauses the level and closing it (the settings
+// button again, the panel's close button or a tap outside it) lets the level go on; while it is
+// open the vibration and sound buttons flip their stored preferences, which the panel's icons
+// show by colour and its captions by name ("Sound: Off"), and the policy button opens the
+// privacy page. It runs while the level is paused, before the pause gate.
 #pragma once
 
 #include "korvan/ecs/entity.h"
@@ -16,14 +18,16 @@ public:
 
     // The player's preferences, kept in the save store across levels and launches.
     static inline const Korvan::Save::DataEntry<bool> VibrationOn{"VibrationOn", true};
-    // Stored for the sound switch to come; nothing reads it yet.
+    // Whether the game plays sounds.
     static inline const Korvan::Save::DataEntry<bool> SoundOn{"SoundOn", true};
 
     void Awake() { UpdateSettingsButtons(); }
-    // Every vibration icon takes the colour of the stored preference.
+    // Every vibration and sound icon takes the colour of its stored preference, and every
+    // caption names it.
     void UpdateSettingsButtons();
     // The settings button opens or closes the panel (pausing or resuming the level, playing
-    // the reveal or the hide, telling onPause); the vibration button acts while it is open.
+    // the reveal or the hide, telling onPause), the close button and the shade close it; the
+    // toggles and the policy page's buttons act while it is open.
     void Update();
 };
 

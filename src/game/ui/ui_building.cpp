@@ -1,6 +1,7 @@
 // The shared builders of the level's screens.
 #include "game/ui/ui_building.h"
 
+#include "platform/graphics/sprite_shapes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
@@ -31,6 +32,8 @@ Platform::Text* Label(Platform::Transform* parent, const std::string& text, floa
 }
 
 GameObject* ScreenCanvas(const char* name, int sortingOrder) {
+    Platform::SpriteShapes::Define(kPanelSprite, {Platform::SpriteShape::Rounded, 0.08f});
+    Platform::SpriteShapes::Define(kButtonSprite, {Platform::SpriteShape::Rounded, 0.3f});
     GameObject* root = GameObject::CreateUI(name);
     root->AddScript<Platform::Canvas>()->SetSortingOrder(sortingOrder);
     auto* scaler = root->AddScript<Platform::CanvasScaler>();
@@ -45,7 +48,9 @@ Korvan::UI::ButtonMono* PolledButton(const char* name, Platform::Transform* pare
                                      Platform::Vector2 anchorMin, Platform::Vector2 anchorMax,
                                      Platform::Color color, const std::string& caption) {
     GameObject* go = Stretched(name, parent, anchorMin, anchorMax);
-    go->AddScript<Platform::Image>()->color = color;
+    auto* image = go->AddScript<Platform::Image>();
+    image->color = color;
+    image->sprite = kButtonSprite;
     auto* button = go->AddScript<Platform::Button>();
     auto* polled = go->AddScript<Korvan::UI::ButtonMono>();
     polled->buttons = {button};

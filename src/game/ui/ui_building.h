@@ -12,6 +12,10 @@
 
 namespace Game::UIBuilding {
 
+// The screens' shapes: panels with slightly rounded corners, buttons with rounder ones.
+inline constexpr const char* kPanelSprite = "ui_panel";
+inline constexpr const char* kButtonSprite = "ui_button";
+
 // A UI object filling the part of its parent between the anchors.
 Platform::GameObject* Stretched(const char* name, Platform::Transform* parent,
                                 Platform::Vector2 anchorMin, Platform::Vector2 anchorMax);
@@ -19,7 +23,7 @@ Platform::GameObject* Stretched(const char* name, Platform::Transform* parent,
 Platform::Text* Label(Platform::Transform* parent, const std::string& text, float fontSize);
 // A root canvas for a portrait phone, taking taps, drawn above canvases of lower order.
 Platform::GameObject* ScreenCanvas(const char* name, int sortingOrder);
-// A tinted button with its caption and the ButtonMono that polls it.
+// A tinted, rounded button with its caption and the ButtonMono that polls it.
 Korvan::UI::ButtonMono* PolledButton(const char* name, Platform::Transform* parent,
                                      Platform::Vector2 anchorMin, Platform::Vector2 anchorMax,
                                      Platform::Color color, const std::string& caption);

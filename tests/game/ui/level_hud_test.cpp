@@ -3,6 +3,9 @@
 // HUD's restart.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/cars/car_comp.h"
@@ -14,6 +17,8 @@
 #include "game/ui/ui_test_support.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/save/save_utils.h"
+#include "platform/input/screen.h"
+#include "platform/ui/text.h"
 
 namespace Game::Testing {
 namespace {
@@ -91,10 +96,110 @@ TEST_F(LevelHudTest, TheSettingsPanelPausesTheLevelAndKeepsTheVibrationChoice) {
 
 TEST_F(LevelHudTest, AStoredVibrationOffShowsFromTheFirstFrame) {
     SettingsSystem::VibrationOn.SetV(false);
+    SettingsSystem::SoundOn.SetV(false);
     ASSERT_TRUE(Korvan::Save::SaveUtils::SaveAll());
     // The boot reads the store afresh, so the choice comes from the file.
     ASSERT_TRUE(BootLevel(FixtureLevel("one_wave.json")));
     EXPECT_EQ(settingsUI().vibrationSettingsIcon->color, kVibrationOffColor);
+    EXPECT_EQ(settingsUI().vibrationLabel->text, "Vibration: Off");
+    EXPECT_EQ(settingsUI().soundLabel->text, "Sound: Off");
+}
+
+TEST_F(LevelHudTest, TheCloseButtonATapOutsideAndTheSettingsButtonEachCloseThePanel) {
+    ASSERT_TRUE(BootLevel(FixtureLevel("one_wave.json")));
+    game.Step();
+    std::vector<bool> pauses;
+    level().levelEvents().onPause.Subscribe([&](bool paused) { pauses.push_back(paused); });
+    // Low on the screen: the road below the panel.
+    const Platform::Vector2 outside{Platform::Screen::width() * 0.5f,
+                                    Platform::Screen::height() * 0.12f};
+    const std::vector<std::pair<const char*, std::function<void()>>> closers = {
+        {"close button", [&] { Tap(settingsUI().closeButton.get()); }},
+        {"tap outside", [&] { TapAt(outside); }},
+        {"settings button", [&] { Tap(settingsUI().settingsButton.get()); }},
+    };
+    for (const auto& [name, close] : closers) {
+        SCOPED_TRACE(name);
+        Tap(settingsUI().settingsButton.get());
+        ASSERT_TRUE(level().levelState().paused);
+        game.Step(20);  // fully open
+        const Platform::Vector3 waiting = MovingCarPosition();
+        close();
+        EXPECT_FALSE(level().levelState().paused);
+        EXPECT_TRUE(PanelPlays(AnimC::StateName::Base_Layer_SettingsHide));
+        game.Step(20);
+        EXPECT_NE(MovingCarPosition(), waiting);
+        EXPECT_FALSE(settingsUI().closeButton->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(settingsUI().shadeButton->gameObject()->activeInHierarchy());
+    }
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false, true, false}));
+
+    // With the panel closed the road takes the taps again: nothing opens or pauses.
+    TapAt(outside);
+    EXPECT_FALSE(level().levelState().paused);
+}
+
+TEST_F(LevelHudTest, TheTogglesFlipTheirStoredValueAndTheirCaption) {
+    ASSERT_TRUE(BootLevel(FixtureLevel("one_wave.json")));
+    game.Step();
+    EXPECT_EQ(settingsUI().vibrationLabel->text, "Vibration: On");
+    EXPECT_EQ(settingsUI().soundLabel->text, "Sound: On");
+    Tap(settingsUI().settingsButton.get());
+    game.Step(20);
+
+    Tap(settingsUI().soundButton.get());
+    EXPECT_FALSE(SettingsSystem::SoundOn.V());
+    EXPECT_EQ(settingsUI().soundLabel->text, "Sound: Off");
+    EXPECT_EQ(settingsUI().soundSettingsIcon->color, kVibrationOffColor);
+    EXPECT_TRUE(SettingsSystem::VibrationOn.V());
+    Tap(settingsUI().vibrationButton.get());
+    EXPECT_EQ(settingsUI().vibrationLabel->text, "Vibration: Off");
+    // Both reach the file.
+    ASSERT_TRUE(Korvan::Save::SaveUtils::SaveAll());
+    Korvan::Save::SaveUtils::Reset();
+    EXPECT_FALSE(SettingsSystem::SoundOn.V());
+    EXPECT_FALSE(SettingsSystem::VibrationOn.V());
+
+    Tap(settingsUI().soundButton.get());
+    EXPECT_TRUE(SettingsSystem::SoundOn.V());
+    EXPECT_EQ(settingsUI().soundLabel->text, "Sound: On");
+    EXPECT_EQ(settingsUI().soundSettingsIcon->color, kVibrationOnColor);
+    EXPECT_TRUE(level().levelState().paused);
+
+    // A sound click that reaches the closed panel changes nothing.
+    Tap(settingsUI().settingsButton.get());
+    settingsUI().soundButton->clicked = true;
+    game.Step();
+    EXPECT_TRUE(SettingsSystem::SoundOn.V());
+}
+
+TEST_F(LevelHudTest, ThePrivacyPageOpensOverThePanelAndCloseReturnsToTheGame) {
+    ASSERT_TRUE(BootLevel(FixtureLevel("one_wave.json")));
+    game.Step();
+    Tap(settingsUI().settingsButton.get());
+    game.Step(20);
+    Tap(settingsUI().policyButton.get());
+    ASSERT_TRUE(settingsUI().policyPage->activeInHierarchy());
+    EXPECT_TRUE(level().levelState().paused);
+    // It says what is kept and that it stays here.
+    std::string said;
+    for (const Platform::Text* text :
+         settingsUI().policyPage->GetScriptsInChildren<Platform::Text>())
+        said += text->text;
+    EXPECT_NE(said.find("progress"), std::string::npos);
+    EXPECT_NE(said.find("Nothing is sent"), std::string::npos);
+
+    Tap(settingsUI().policyBackButton.get());
+    EXPECT_FALSE(settingsUI().policyPage->activeInHierarchy());
+    EXPECT_TRUE(settingsUI().vibrationButton->gameObject()->activeInHierarchy());
+
+    // Left open, the page is gone when the panel opens again.
+    Tap(settingsUI().policyButton.get());
+    Tap(settingsUI().settingsButton.get());
+    EXPECT_FALSE(level().levelState().paused);
+    game.Step(20);
+    Tap(settingsUI().settingsButton.get());
+    EXPECT_FALSE(settingsUI().policyPage->activeInHierarchy());
 }
 
 TEST_F(LevelHudTest, TheHudRestartsTheLevelWithThePanelOpenAndReportsNothing) {

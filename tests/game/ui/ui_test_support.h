@@ -24,7 +24,10 @@ protected:
     void Tap(const Korvan::UI::ButtonMono* button) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << button->gameObject()->name();
-        game.FingerDown(Centre(*button));
+        TapAt(Centre(*button));
+    }
+    void TapAt(Platform::Vector2 point) {
+        game.FingerDown(point);
         game.Step();
         game.FingerUp();
         game.Step();
