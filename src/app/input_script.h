@@ -10,6 +10,7 @@
 // `#` starts a comment; blank lines are ignored. Times never go backwards.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ struct ParsedScript {
 };
 
 ParsedScript ParseInputScript(std::string_view text);
+// Bytes of one script file.
+inline constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
 // Where a grid cell is on the screen right now: its centre and the width of one cell, pixels.
 struct CellOnScreen {

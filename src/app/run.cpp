@@ -5,8 +5,10 @@
 #include "app/run.h"
 
 #include <cstdio>
-#include <fstream>
+#include <optional>
+#include <string>
 
+#include "app/interrupts.h"
 #include "app/level_trace.h"
 #include "app/run_plan.h"
 #include "game/content/content_module.h"
@@ -19,6 +21,7 @@
 #include "korvan/korvan_setup.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/io/output_file.h"
 #include "platform/log/log.h"
 #include "platform/scene/find_objects.h"
 #include "platform/time/time.h"
@@ -45,10 +48,11 @@ int RunHeadless(const Options& options) {
     RunPlan plan = PlanRun(options);
     if (plan.exitCode != 0) return plan.exitCode;
     const std::optional<Game::LevelFile>& level = plan.level;
-    std::ofstream trace;
+    std::optional<Platform::OutputFile> trace;
     if (options.trace) {
-        trace.open(*options.trace, std::ios::out | std::ios::trunc);
-        if (!trace) return Refuse(*options.trace + ": cannot be written");
+        std::string error;
+        trace = Platform::OutputFile::Open(*options.trace, &error);
+        if (!trace) return Refuse(error);
     }
     CatchInterrupts();
 
@@ -59,6 +63,7 @@ int RunHeadless(const Options& options) {
 
     ScriptPlayer player(std::move(plan.actions), LocateCell);
     long frames = 0;
+    GracefulInterrupts graceful;
     while (engine.running() && !Interrupted() && (!options.frames || frames < *options.frames)) {
         player.Feed(run->backend, Platform::Time::time() + dt);
         engine.Step(dt);
@@ -69,25 +74,32 @@ int RunHeadless(const Options& options) {
         }
         Platform::Ref<Game::LevelController> controller = Game::LevelController::current();
         if (!controller || !controller->world) break;
-        if (trace.is_open())
-            trace << TraceLine(*controller, Platform::Time::frameCount(), Platform::Time::time())
-                  << '\n';
+        if (trace && !trace->Write(TraceLine(*controller, Platform::Time::frameCount(),
+                                             Platform::Time::time()) +
+                                   '\n'))
+            break;
         // A level run without --frames ends with the level, or at the level's time limit.
         if (!options.frames && (controller->levelState().state != Game::GameState::Game ||
                                 Platform::Time::time() >= level->timeLimit))
             break;
     }
-    if (level) {
-        Platform::Ref<Game::LevelController> controller = Game::LevelController::current();
-        std::printf("%s\n", SummaryLine(controller.get(), frames).c_str());
-    } else {
-        std::printf("{\"frames\": %ld, \"level\": %d}\n", frames,
-                    Game::CustomSceneManager::CurrentLevelNo());
+    graceful.End();
+    // A trace cut short is a failed run, not a finished one.
+    const bool traced = !trace || trace->Close();
+    if (traced) {
+        if (level) {
+            Platform::Ref<Game::LevelController> controller = Game::LevelController::current();
+            std::printf("%s\n", SummaryLine(controller.get(), frames).c_str());
+        } else {
+            std::printf("{\"frames\": %ld, \"level\": %d}\n", frames,
+                        Game::CustomSceneManager::CurrentLevelNo());
+        }
+        std::fflush(stdout);
     }
-    std::fflush(stdout);
     // Ending a run is quitting the app, as closing its window would be.
     engine.Shutdown();
     Platform::Log::Info("headless run: {} frames", frames);
+    if (!traced) return Fail("--trace " + trace->error());
     return 0;
 }
 

@@ -1,7 +1,6 @@
 // Reading the command line's files for a run, and what the runs share.
 #include "app/run_plan.h"
 
-#include <csignal>
 #include <cstdio>
 
 #include "app/development_keys.h"
@@ -21,12 +20,6 @@
 namespace App {
 namespace {
 
-volatile std::sig_atomic_t g_interrupted = 0;
-
-void OnInterrupt(int) {
-    g_interrupted = 1;
-}
-
 RunPlan Refused(const std::string& message) {
     RunPlan plan;
     plan.exitCode = Refuse(message);
@@ -38,6 +31,11 @@ RunPlan Refused(const std::string& message) {
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "traffic: %s\n", message.c_str());
     return 2;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "traffic: %s\n", message.c_str());
+    return 1;
 }
 
 RunPlan PlanRun(const Options& options) {
@@ -53,8 +51,10 @@ RunPlan PlanRun(const Options& options) {
         plan.firstScene = options.scene ? *options.scene : std::string(kFirstScene);
     }
     if (options.script) {
-        std::optional<std::string> text = Platform::Files::ReadAllText(*options.script);
-        if (!text) return Refused(*options.script + ": cannot be read");
+        std::string why;
+        std::optional<std::string> text =
+            Platform::Files::ReadAllText(*options.script, &why, kMaxScriptBytes);
+        if (!text) return Refused(*options.script + ": cannot be read: " + why);
         ParsedScript script = ParseInputScript(*text);
         if (!script.ok()) return Refused(*options.script + ": " + script.error);
         plan.actions = std::move(script.actions);
@@ -102,15 +102,6 @@ std::unique_ptr<HeadlessRun> BootHeadless(const Options& options, const RunPlan&
 
 void UseFixedDelta(float dt) {
     if (dt > Platform::Time::maximumDeltaTime()) Platform::Time::SetMaximumDeltaTime(dt);
-}
-
-void CatchInterrupts() {
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
-}
-
-bool Interrupted() {
-    return g_interrupted != 0;
 }
 
 }  // namespace App

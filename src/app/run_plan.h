@@ -29,6 +29,8 @@ RunPlan PlanRun(const Options& options);
 
 // Prints "traffic: <message>" and returns 2.
 int Refuse(const std::string& message);
+// Prints "traffic: <message>" and returns 1: the run started but could not do its job.
+int Fail(const std::string& message);
 
 // A headless engine booted into the plan's first scene, with the screen of --screen, the
 // development keys and the fixed step of --dt.
@@ -47,9 +49,5 @@ std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell);
 
 // A chosen frame delta is taken as it is, not clamped like a stalled frame would be.
 void UseFixedDelta(float dt);
-
-// Ctrl-C and SIGTERM end the run's loop after the current frame.
-void CatchInterrupts();
-bool Interrupted();
 
 }  // namespace App

@@ -13,6 +13,7 @@
 
 #include "app/development_keys.h"
 #include "app/input_script.h"
+#include "app/interrupts.h"
 #include "app/level_trace.h"
 #include "app/run.h"
 #include "app/run_plan.h"
@@ -267,6 +268,7 @@ int RunWindow(const Options& options) {
     long frames = 0;
     Clock::time_point last = Clock::now();
     double firstFrameMs = 0;
+    GracefulInterrupts graceful;
     while (engine.running() && !Interrupted() && (!options.frames || frames < *options.frames)) {
         const Clock::time_point begin = Clock::now();
         // The first frame takes the nominal step; later ones the real time since the last.
@@ -285,6 +287,7 @@ int RunWindow(const Options& options) {
         if (frames == 0) firstFrameMs = Milliseconds(end - started);
         ++frames;
     }
+    graceful.End();
     if (plan.level) {
         // How the level stood at the end, in the line a headless run prints.
         Platform::Ref<Game::LevelController> level = Game::LevelController::current();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "app/interrupts.h"
 #include "app/level_trace.h"
 #include "app/run_plan.h"
 #include "game/cars/car_comp.h"
@@ -223,6 +224,7 @@ LevelPlay PlayLevel(Platform::Engine& engine, Platform::HeadlessBackend& backend
     double quietUntil = 0;
     std::optional<Swipe> pending;  // the last swipe, until it is seen taken or not
     std::vector<Refusal> refusals;
+    GracefulInterrupts graceful;
     while (engine.running() && !Interrupted()) {
         const double frameTime = Platform::Time::time() + dt;
         if (!scripted.finished())

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 
+#include "platform/io/output_file.h"
 #include "platform/log/log.h"
 
 namespace Platform {
@@ -104,8 +107,21 @@ bool OffscreenTarget::WritePng(const std::string& path) {
     std::vector<std::uint8_t> rows = ReadPixels();
     // Opaque output: the alpha channel of blended passes is of no use in a picture.
     for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
-    if (!stbi_write_png(path.c_str(), width_, height_, 4, rows.data(), width_ * 4)) {
-        Log::Error("Screenshot: cannot write {0}", path);
+    // Encoded in memory, then written with every write checked: stb's own file output does not
+    // notice a full disk.
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width_, height_, 4, rows.data(), width_ * 4)) {
+        Log::Error("Screenshot: cannot encode {0}", path);
+        return false;
+    }
+    std::string error;
+    std::optional<OutputFile> file = OutputFile::Open(path, &error);
+    if (!file || !file->Write(png) || !file->Close()) {
+        Log::Error("Screenshot: cannot write {0}", file ? file->error() : error);
         return false;
     }
     return true;
