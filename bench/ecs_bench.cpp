@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "korvan/ecs/ecs.h"
+#include "platform/app/program_state.h"
 #include "platform/log/log.h"
 
 namespace {
@@ -33,7 +34,7 @@ void Register() {
     static bool done = false;
     if (done) return;
     done = true;
-    RunProgramStartHooks();
+    Platform::ProgramState::ResetFramework();
     RegisterComponents();
     ComponentIdManager::Register<Position>();
     ComponentIdManager::Register<Velocity>();

@@ -16,6 +16,7 @@
 
 #include "app/options.h"
 #include "app/run_plan.h"
+#include "platform/app/program_state.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
@@ -94,7 +95,7 @@ std::size_t HeapInUse() {
 class LevelRun {
 public:
     explicit LevelRun(const std::string& file) {
-        Platform::Engine::ResetProgramState();
+        Platform::ProgramState::ResetEngine();
         Platform::Log::SetEcho(false);
         options_.headless = true;
         options_.level = file;
@@ -106,7 +107,7 @@ public:
     ~LevelRun() {
         Shutdown();
         run_.reset();
-        Platform::Engine::ResetProgramState();
+        Platform::ProgramState::ResetEngine();
     }
 
     bool ok() const { return run_ != nullptr; }

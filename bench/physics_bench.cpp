@@ -2,6 +2,7 @@
 // shape a level's contacts would take.
 #include <benchmark/benchmark.h>
 
+#include "platform/app/program_state.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -32,14 +33,14 @@ void BuildRoad(int cells, int cars) {
 
 void BM_PhysicsStep(benchmark::State& state) {
     Log::SetEcho(false);
-    Engine::ResetProgramState();
+    ProgramState::ResetEngine();
     BuildRoad(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         Physics::Simulate(0.02f);
         benchmark::DoNotOptimize(Physics::contactCount());
     }
     state.counters["contacts"] = Physics::contactCount();
-    Engine::ResetProgramState();
+    ProgramState::ResetEngine();
 }
 BENCHMARK(BM_PhysicsStep)->Args({48, 8})->Args({400, 40})->Args({4000, 200});
 

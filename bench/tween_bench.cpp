@@ -19,6 +19,7 @@
 #include "korvan/tween/entity_tween_extensions.h"
 #include "korvan/tween/tween_comp.h"
 #include "korvan/tween/tween_system.h"
+#include "platform/app/program_state.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log/log.h"
@@ -43,10 +44,9 @@ class Level {
 public:
     Level() {
         Platform::Log::Capture quiet;
-        Platform::Engine::ResetProgramState();
+        Platform::ProgramState::ResetEngine();
         engine_ = std::make_unique<Platform::Engine>(backend_);
-        Ecs::RunProgramStartHooks();
-        Bridge::RunProgramStartHooks();
+        Platform::ProgramState::ResetFramework();
         RegisterAllComponents();
         Ecs::ComponentIdManager::Init();
         world = std::make_unique<Ecs::World>(64);
@@ -61,7 +61,7 @@ public:
     ~Level() {
         systems.reset();
         world.reset();
-        Platform::Engine::ResetProgramState();
+        Platform::ProgramState::ResetEngine();
     }
 
     // The line change: slide one line right while swerving out and back.

@@ -2,8 +2,6 @@
 #include "korvan/korvan_setup.h"
 
 #include "korvan/bridge/bridge_module.h"
-#include "korvan/cheat/cheat_manager.h"
-#include "korvan/core/core_module.h"
 #include "korvan/ecs/ecs_module.h"
 #include "korvan/grid/grid_module.h"
 #include "korvan/input/input_module.h"
@@ -12,6 +10,7 @@
 #include "korvan/tutorial/tutorial_module.h"
 #include "korvan/tween/tween_module.h"
 #include "korvan/ui/ui_module.h"
+#include "platform/app/program_state.h"
 #include "platform/app/startup_hooks.h"
 
 namespace Korvan {
@@ -29,11 +28,8 @@ void RegisterAllComponents() {
 
 void InstallProgramStartHooks(void (*registerGameComponents)()) {
     Platform::StartupHooks::BeforeFirstSceneLoad(kResetHookOrder, [registerGameComponents] {
-        Ecs::RunProgramStartHooks();
-        Bridge::RunProgramStartHooks();
-        Core::RunProgramStartHooks();
-        Cheat::CheatManager::Init();
-        Save::SaveUtils::Reset();
+        // Every registry of the framework signs itself up for this reset.
+        Platform::ProgramState::ResetFramework();
         RegisterAllComponents();
         if (registerGameComponents) registerGameComponents();
     });

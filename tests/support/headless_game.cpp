@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/app/program_state.h"
 #include "platform/io/persistent_data.h"
 #include "platform/scene/scene_manager.h"
 
@@ -37,7 +38,7 @@ const char* LevelName(Platform::LogLevel level) {
 }  // namespace
 
 HeadlessGame::HeadlessGame() : capture_(std::make_unique<Platform::Log::Capture>()) {
-    Platform::Engine::ResetProgramState();
+    Platform::ProgramState::ResetEngine();
     dataDir_ = FreshDataDir();
     Platform::PersistentData::SetPath(dataDir_);
     backend_ = std::make_unique<Platform::HeadlessBackend>();
@@ -46,7 +47,7 @@ HeadlessGame::HeadlessGame() : capture_(std::make_unique<Platform::Log::Capture>
 
 HeadlessGame::~HeadlessGame() {
     // No callbacks here: the test's locals that scripts point at are gone by now.
-    Platform::Engine::ResetProgramState();
+    Platform::ProgramState::ResetEngine();
     engine_.reset();
     backend_.reset();
     Platform::PersistentData::SetPath({});

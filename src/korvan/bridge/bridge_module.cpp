@@ -1,7 +1,6 @@
-// The bridge's registration and program-start hooks.
+// The bridge's registration.
 #include "korvan/bridge/bridge_module.h"
 
-#include "korvan/bridge/game_object_entity.h"
 #include "korvan/bridge/game_object_entity_comp.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/ecs/component_id_manager.h"
@@ -11,10 +10,7 @@ namespace Korvan::Bridge {
 void RegisterComponents() {
     Ecs::ComponentIdManager::Register<TransformComp>();
     Ecs::ComponentIdManager::Register<GameObjectEntityComp>();
-}
-
-void RunProgramStartHooks() {
-    GameObjectEntity::ClearSpawnedEntities();
+    // With the registration: nothing else links the hook's own file in.
     GameObjectEntityComp::Init();
 }
 

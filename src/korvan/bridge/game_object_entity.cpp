@@ -4,6 +4,7 @@
 #include "korvan/bridge/tag_serialized.h"
 #include "korvan/ecs/tag.h"
 #include "korvan/ecs/world.h"
+#include "platform/app/program_state.h"
 
 namespace Korvan::Bridge {
 
@@ -60,5 +61,10 @@ void GameObjectEntity::RemoveSpawnedRange(int startIdx, int endIdx) {
         if (*it) (*it)->registered_ = false;
     spawnedEntities.erase(first, last);
 }
+
+namespace {
+const Platform::ProgramState::SignUp kSpawnedListSignUp{Platform::ProgramState::Part::Framework,
+                                                        &GameObjectEntity::ClearSpawnedEntities};
+}  // namespace
 
 }  // namespace Korvan::Bridge

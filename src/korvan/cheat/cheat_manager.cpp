@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/app/program_state.h"
 #include "platform/log/log.h"
 
 namespace Korvan::Cheat {
@@ -94,5 +95,10 @@ std::optional<ReflectValue> CheatManager::Call(const CheatObject& object, const 
     }
     return result;
 }
+
+namespace {
+const Platform::ProgramState::SignUp kCheatsSignUp{Platform::ProgramState::Part::Framework,
+                                                   &CheatManager::Init};
+}  // namespace
 
 }  // namespace Korvan::Cheat

@@ -7,7 +7,7 @@
 namespace Korvan::Core {
 
 struct HashHelper {
-    static inline std::unordered_map<std::string, int> hashes;
+    static std::unordered_map<std::string, int> hashes;
 
     // Program-start hook.
     static void Reset() { hashes.clear(); }

@@ -2,6 +2,7 @@
 #include "korvan/ecs/component_id_manager.h"
 
 #include "korvan/ecs/bit_set.h"
+#include "platform/app/program_state.h"
 #include "platform/log/log.h"
 
 namespace Korvan::Ecs {
@@ -57,5 +58,10 @@ void ComponentIdManager::Reset() {
     idToType.clear();
     idToCompPoolType.clear();
 }
+
+namespace {
+const Platform::ProgramState::SignUp kRegistrySignUp{Platform::ProgramState::Part::Framework,
+                                                     &ComponentIdManager::Reset};
+}  // namespace
 
 }  // namespace Korvan::Ecs

@@ -1,4 +1,4 @@
-// The core's registration and program-start hooks.
+// The core's registration.
 #include "korvan/ecs/ecs_module.h"
 
 #include "korvan/ecs/component_id_manager.h"
@@ -8,11 +8,6 @@ namespace Korvan::Ecs {
 
 void RegisterComponents() {
     ComponentIdManager::Register<TagComp>();
-}
-
-void RunProgramStartHooks() {
-    ComponentIdManager::Reset();
-    Tag::Reset();
 }
 
 }  // namespace Korvan::Ecs

@@ -1,6 +1,7 @@
 // The tag registry.
 #include "korvan/ecs/tag.h"
 
+#include "platform/app/program_state.h"
 #include "platform/log/assert.h"
 
 namespace Korvan::Ecs {
@@ -26,5 +27,10 @@ void Tag::Reset() {
     tagNameToTagHash.clear();
     tagHashToTagName.clear();
 }
+
+namespace {
+const Platform::ProgramState::SignUp kTagsSignUp{Platform::ProgramState::Part::Framework,
+                                                 &Tag::Reset};
+}  // namespace
 
 }  // namespace Korvan::Ecs

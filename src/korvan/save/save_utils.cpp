@@ -12,6 +12,7 @@
 
 #include "korvan/save/auto_save_mono.h"
 #include "platform/app/application.h"
+#include "platform/app/program_state.h"
 #include "platform/io/files.h"
 #include "platform/io/persistent_data.h"
 #include "platform/log/log.h"
@@ -148,5 +149,10 @@ Platform::GameObject* SaveUtils::Instantiate() {
     autoSave->AddScript<AutoSaveMono>();
     return autoSave;
 }
+
+namespace {
+const Platform::ProgramState::SignUp kCacheSignUp{Platform::ProgramState::Part::Framework,
+                                                  &SaveUtils::Reset};
+}  // namespace
 
 }  // namespace Korvan::Save

@@ -4,15 +4,12 @@
 #include "korvan/ecs/component_id_manager.h"
 #include "korvan/tutorial/highlight_ui_comp.h"
 #include "korvan/tutorial/tutorial_hand_comp.h"
-#include "korvan/tutorial/tutorial_utils.h"
 
 namespace Korvan::Tutorial {
 
 void RegisterComponents() {
     Ecs::ComponentIdManager::Register<HighlightUIComp>();
     Ecs::ComponentIdManager::Register<TutorialHandComp>();
-    // Values parked in an earlier run belong to worlds that are gone.
-    TutorialUtils::Reset();
 }
 
 }  // namespace Korvan::Tutorial

@@ -3,6 +3,7 @@
 
 #include "korvan/input/finger.h"
 #include "korvan/tutorial/tutorial_hand_comp.h"
+#include "platform/app/program_state.h"
 
 namespace Korvan::Tutorial {
 
@@ -83,5 +84,12 @@ HighlightUIComp* TutorialUtils::HighlightCanvas(Ecs::World& world) {
     Ecs::ComponentRef<HighlightUIComp> found = world.Q().Singleton<HighlightUIComp>();
     return found.pool1 ? &found.ref1() : nullptr;
 }
+
+std::unordered_map<std::string, std::any> TutorialUtils::disabledComps;
+
+namespace {
+const Platform::ProgramState::SignUp kParkedSignUp{Platform::ProgramState::Part::Framework,
+                                                   &TutorialUtils::Reset};
+}  // namespace
 
 }  // namespace Korvan::Tutorial

@@ -27,7 +27,7 @@ namespace Korvan::Tutorial {
 class TutorialUtils {
 public:
     // Parked component values by id; an id is here between DisableComp and EnableComp.
-    static inline std::unordered_map<std::string, std::any> disabledComps;
+    static std::unordered_map<std::string, std::any> disabledComps;
 
     // Parks the entity's T under id and removes it from the entity. The id must be free and
     // the entity must carry T; otherwise nothing changes (an error, and an assertion in test

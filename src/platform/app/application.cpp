@@ -1,6 +1,8 @@
 // Application-wide flags.
 #include "platform/app/application.h"
 
+#include "platform/app/program_state.h"
+
 namespace Platform {
 namespace {
 
@@ -75,5 +77,9 @@ void Application::SetPaused(bool paused) {
 void Application::Reset() {
     state() = State{};
 }
+
+namespace {
+const ProgramState::SignUp kApplicationSignUp{ProgramState::Part::Engine, &Application::Reset};
+}  // namespace
 
 }  // namespace Platform

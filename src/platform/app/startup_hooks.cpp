@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/app/program_state.h"
+
 namespace Platform {
 namespace {
 
@@ -51,5 +53,9 @@ void StartupHooks::Reset() {
     beforeHooks().clear();
     afterHooks().clear();
 }
+
+namespace {
+const ProgramState::SignUp kHooksSignUp{ProgramState::Part::Engine, &StartupHooks::Reset};
+}  // namespace
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/application.h"
+#include "platform/app/program_state.h"
 #include "platform/log/log.h"
 #include "platform/time/time.h"
 
@@ -85,5 +86,9 @@ void DebugLines::Clear() {
     l.warnedLines = false;
     l.warnedTexts = false;
 }
+
+namespace {
+const ProgramState::SignUp kDebugLinesSignUp{ProgramState::Part::Engine, &DebugLines::Clear};
+}  // namespace
 
 }  // namespace Platform

@@ -5,18 +5,11 @@
 
 #include "platform/app/application.h"
 #include "platform/app/startup_hooks.h"
-#include "platform/debug/debug_lines.h"
-#include "platform/graphics/render_settings.h"
-#include "platform/graphics/sprite_shapes.h"
-#include "platform/gui/gui_pass.h"
 #include "platform/input/event_system.h"
-#include "platform/input/input.h"
-#include "platform/input/screen.h"
 #include "platform/log/log.h"
 #include "platform/object/object_registry.h"
 #include "platform/object/script.h"
 #include "platform/physics/physics.h"
-#include "platform/resources/resources.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
@@ -149,24 +142,6 @@ void Engine::NotifyQuit() {
 
 bool Engine::running() const {
     return booted_ && !shutDown_ && !Application::quitRequested();
-}
-
-void Engine::ResetProgramState() {
-    ObjectRegistry::Reset();
-    Physics::Reset();
-    DebugLines::Clear();
-    GuiPass::Reset();
-    RoutineScheduler::Reset();
-    SceneManager::Reset();
-    StartupHooks::Reset();
-    Resources::Clear();
-    Time::Reset();
-    Input::Reset();
-    Screen::Reset();
-    EventSystem::Reset();
-    Application::Reset();
-    RenderSettings::Reset();
-    SpriteShapes::Reset();
 }
 
 }  // namespace Platform

@@ -15,8 +15,9 @@
 // and the loop goes on with the next script.
 //
 // Boot: before-first-scene hooks, the first scene is built and wakes, after-first-scene hooks.
-// Program-wide state lives in the platform's singletons (objects, scenes, time, input); there is
-// one engine at a time.
+// Program-wide state lives in the platform's registries (objects, scenes, time, input...), each
+// signed up with ProgramState (app/program_state.h), which puts them all back between runs;
+// there is one engine at a time.
 #pragma once
 
 #include <string>
@@ -49,12 +50,6 @@ public:
     bool booted() const { return booted_; }
     // Booted, not shut down, and nobody called Application::Quit.
     bool running() const;
-
-    // Every program-wide registry of the platform back to its start state: objects and routines
-    // (dropped without callbacks; Shutdown is the way with them), scenes and their
-    // registrations, startup hooks, resources, time, input, screen, the event system hooks,
-    // application flags. For tests, between runs.
-    static void ResetProgramState();
 
 private:
     Backend& backend_;

@@ -1,6 +1,8 @@
 // RenderSettings: the program-wide values.
 #include "platform/graphics/render_settings.h"
 
+#include "platform/app/program_state.h"
+
 namespace Platform {
 namespace {
 
@@ -41,5 +43,10 @@ void RenderSettings::SetAntiAliasing(int samples) {
 void RenderSettings::Reset() {
     values() = Values{};
 }
+
+namespace {
+const ProgramState::SignUp kRenderSettingsSignUp{ProgramState::Part::Engine,
+                                                 &RenderSettings::Reset};
+}  // namespace
 
 }  // namespace Platform

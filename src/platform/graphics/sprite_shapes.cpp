@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/app/program_state.h"
+
 namespace Platform {
 namespace {
 
@@ -32,5 +34,9 @@ SpriteLook SpriteShapes::Find(const Sprite& sprite) {
 void SpriteShapes::Reset() {
     Looks() = BuiltIn();
 }
+
+namespace {
+const ProgramState::SignUp kSpriteShapesSignUp{ProgramState::Part::Engine, &SpriteShapes::Reset};
+}  // namespace
 
 }  // namespace Platform

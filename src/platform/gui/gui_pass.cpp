@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/app/program_state.h"
 #include "platform/gui/gui.h"
 #include "platform/log/log.h"
 #include "platform/object/ref.h"
@@ -67,5 +68,9 @@ void GuiPass::Reset() {
     pass().calls.Clear();
     Gui::ResetState();
 }
+
+namespace {
+const ProgramState::SignUp kGuiPassSignUp{ProgramState::Part::Engine, &GuiPass::Reset};
+}  // namespace
 
 }  // namespace Platform

@@ -1,6 +1,8 @@
 // The UI layer's hooks.
 #include "platform/input/event_system.h"
 
+#include "platform/app/program_state.h"
+
 namespace Platform {
 namespace {
 
@@ -39,5 +41,9 @@ void EventSystem::Dispatch() {
 void EventSystem::Reset() {
     state() = State{};
 }
+
+namespace {
+const ProgramState::SignUp kEventSystemSignUp{ProgramState::Part::Engine, &EventSystem::Reset};
+}  // namespace
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 // The current input frame.
 #include "platform/input/input.h"
 
+#include "platform/app/program_state.h"
 #include "platform/log/log.h"
 
 namespace Platform {
@@ -79,5 +80,9 @@ const InputFrame& Input::frame() {
 void Input::Reset() {
     current() = InputFrame{};
 }
+
+namespace {
+const ProgramState::SignUp kInputSignUp{ProgramState::Part::Engine, &Input::Reset};
+}  // namespace
 
 }  // namespace Platform

@@ -1,6 +1,8 @@
 // Screen state.
 #include "platform/input/screen.h"
 
+#include "platform/app/program_state.h"
+
 namespace Platform {
 namespace {
 
@@ -43,5 +45,9 @@ void Screen::SetDpi(float dpi) {
 void Screen::Reset() {
     state() = State{};
 }
+
+namespace {
+const ProgramState::SignUp kScreenSignUp{ProgramState::Part::Engine, &Screen::Reset};
+}  // namespace
 
 }  // namespace Platform

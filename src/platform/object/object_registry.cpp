@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/app/program_state.h"
 #include "platform/object/game_object.h"
 #include "platform/object/script.h"
 #include "platform/routine/scheduler.h"
@@ -240,5 +241,9 @@ void ObjectRegistry::Reset() {
     s.graveyard.clear();
     Detail::ObjectAccess::ResetInstanceIds();
 }
+
+namespace {
+const ProgramState::SignUp kObjectsSignUp{ProgramState::Part::Objects, &ObjectRegistry::Reset};
+}  // namespace
 
 }  // namespace Platform

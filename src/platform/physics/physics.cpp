@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/app/program_state.h"
 #include "platform/log/log.h"
 #include "platform/object/ref.h"
 #include "platform/physics/box_collider.h"
@@ -519,5 +520,9 @@ void Physics::Reset() {
     world3().Reset();
     world2().Reset();
 }
+
+namespace {
+const ProgramState::SignUp kPhysicsSignUp{ProgramState::Part::Engine, &Physics::Reset};
+}  // namespace
 
 }  // namespace Platform

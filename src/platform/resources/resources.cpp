@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/app/program_state.h"
 #include "platform/log/log.h"
 
 namespace Platform {
@@ -34,5 +35,9 @@ const Template* Resources::Load(std::string_view name) {
 void Resources::Clear() {
     table().clear();
 }
+
+namespace {
+const ProgramState::SignUp kResourcesSignUp{ProgramState::Part::Engine, &Resources::Clear};
+}  // namespace
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/app/program_state.h"
 #include "platform/log/log.h"
 #include "platform/object/script.h"
 
@@ -126,5 +127,9 @@ void RoutineScheduler::Reset() {
     Compact();
     s.nextId = 1;
 }
+
+namespace {
+const ProgramState::SignUp kRoutinesSignUp{ProgramState::Part::Objects, &RoutineScheduler::Reset};
+}  // namespace
 
 }  // namespace Platform

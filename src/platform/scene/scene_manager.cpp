@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/app/program_state.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/object_registry.h"
@@ -188,5 +189,9 @@ void SceneManager::Reset() {
     s.pending.reset();
     s.loaded.Clear();
 }
+
+namespace {
+const ProgramState::SignUp kScenesSignUp{ProgramState::Part::Engine, &SceneManager::Reset};
+}  // namespace
 
 }  // namespace Platform

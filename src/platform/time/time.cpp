@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app/program_state.h"
+
 namespace Platform {
 namespace {
 
@@ -119,5 +121,9 @@ void Time::SetRealtimeSource(std::function<double()> secondsSinceStartup) {
 void Time::Reset() {
     clock() = Clock{};
 }
+
+namespace {
+const ProgramState::SignUp kClockSignUp{ProgramState::Part::Engine, &Time::Reset};
+}  // namespace
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/program_state.h"
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
@@ -210,5 +211,13 @@ Button* UIInput::ButtonFor(const Graphic* graphic) {
     }
     return nullptr;
 }
+
+void UIInput::Reset() {
+    state() = State{};
+}
+
+namespace {
+const ProgramState::SignUp kPointersSignUp{ProgramState::Part::Engine, &UIInput::Reset};
+}  // namespace
 
 }  // namespace Platform

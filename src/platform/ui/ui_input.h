@@ -30,6 +30,9 @@ public:
     static bool IsPointerOverUI(int pointerId);
     // The nearest enabled button on the graphic's object or above it.
     static Button* ButtonFor(const Graphic* graphic);
+
+    // Forgets the pointers held down and the last frame's draw items (between runs).
+    static void Reset();
 };
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "korvan/ecs/ecs.h"
+#include "platform/app/program_state.h"
 #include "platform/log/log.h"
 
 namespace Korvan::Ecs::Testing {
@@ -27,7 +28,7 @@ struct Hooked {
 
 // Registry reset, the core's own types, then A, B, C, D, Hooked: ids TagComp 1, A 2, ... .
 inline void RegisterTestComponents() {
-    RunProgramStartHooks();
+    Platform::ProgramState::ResetFramework();
     RegisterComponents();
     ComponentIdManager::Register<A>();
     ComponentIdManager::Register<B>();
