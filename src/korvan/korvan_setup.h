@@ -10,10 +10,10 @@ void RegisterAllComponents();
 
 // Registers the start-up hooks of the framework with the platform:
 //   before the first scene: every registry signed up with ProgramState::Part::Framework goes
-//   back to its start state (component ids and tags, the shared filter mask, the bridge's
-//   registration list, the hash helper, the tutorial's parked values, the save store's cache,
-//   the cheat registry), the component types are registered (the bridge's pool hook with them)
-//   and the persistent "[Korvan] Auto Save" object is created;
+//   back to its start state (component ids and tags, the bridge's registration list, the hash
+//   helper, the tutorial's parked values, the save store's cache, the cheat registry), the
+//   component types are registered (the bridge's pool hook with them) and the persistent
+//   "[Korvan] Auto Save" object is created;
 //   once the first scene is awake: the persistent "[Korvan] FingerManagerMono".
 // `registerGameComponents` runs right after the framework's types are registered.
 void InstallProgramStartHooks(void (*registerGameComponents)() = nullptr);
