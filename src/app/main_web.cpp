@@ -10,6 +10,7 @@
 
 #include "app/page_hook.h"
 #include "app/run.h"
+#include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/io/persistent_data.h"
 #include "platform/log/log.h"
@@ -128,6 +129,8 @@ int main() {
         return 1;
     }
     g_program->backend.Attach(g_program->engine);
+    // Open for the page's life; the browser lets it sound from the first touch or click on.
+    Platform::Audio::OpenDevice();
     if (!g_program->engine.Boot(App::kFirstScene)) {
         ShowPageMessage("The game could not start; the console says why.");
         return 1;

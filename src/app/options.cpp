@@ -131,6 +131,8 @@ const std::vector<Flag>& Flags() {
          [](Options& o, std::string_view) { return o.validateLevels = true, std::string(); }},
         {"--no-vsync", "", "window runs draw as fast as they can (for measuring frame times)",
          [](Options& o, std::string_view) { return o.vsync = false, std::string(); }},
+        {"--sound", "", "headless runs play their sound on the audio device, in real time",
+         [](Options& o, std::string_view) { return o.sound = true, std::string(); }},
     };
     return flags;
 }

@@ -29,8 +29,9 @@ struct Options {
     bool screenGiven = false;               // --screen was passed (windows default to 540 x 960)
     std::optional<std::string> screenshot;  // PNG of frame --frames, drawn offscreen
     bool vsync = true;                      // window runs wait for the display's refresh
-    std::optional<std::string> solve;       // level file the solver plays by itself
-    bool validateLevels = false;            // solve and idle-run every level of the scene list
+    bool sound = false;  // headless runs play sound on the audio device, paced to real time
+    std::optional<std::string> solve;  // level file the solver plays by itself
+    bool validateLevels = false;       // solve and idle-run every level of the scene list
 };
 
 struct ParseResult {

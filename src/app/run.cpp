@@ -4,9 +4,11 @@
 // if given.
 #include "app/run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/interrupts.h"
 #include "app/level_trace.h"
@@ -19,6 +21,7 @@
 #include "game/scenes/custom_scene_manager.h"
 #include "game/scenes/scene_loader_mono.h"
 #include "korvan/korvan_setup.h"
+#include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/io/output_file.h"
@@ -56,6 +59,10 @@ int RunHeadless(const Options& options) {
     }
     CatchInterrupts();
 
+    // --sound: the device plays what the game asks, and frames keep to the wall clock so each
+    // sound is heard when it happens.
+    Platform::AudioSession audio(options.sound);
+    const auto started = std::chrono::steady_clock::now();
     std::unique_ptr<HeadlessRun> run = BootHeadless(options, plan);
     if (!run) return 1;
     Platform::Engine& engine = run->engine;
@@ -68,6 +75,8 @@ int RunHeadless(const Options& options) {
         player.Feed(run->backend, Platform::Time::time() + dt);
         engine.Step(dt);
         ++frames;
+        if (options.sound)
+            std::this_thread::sleep_until(started + std::chrono::duration<double>(frames * dt));
         if (!level) {
             if (options.untilLevel && LevelReached(*options.untilLevel)) break;
             continue;

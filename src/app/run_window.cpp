@@ -23,6 +23,7 @@
 #include "korvan/grid/grid_comp.h"
 #include "korvan/services/ad_service.h"
 #include "platform/app/application.h"
+#include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/glfw/glfw_backend.h"
 #include "platform/glfw/screenshot_backend.h"
@@ -240,6 +241,7 @@ int RunWindow(const Options& options) {
     window.vsync = options.vsync;
     Platform::GlfwBackend backend;
     if (!backend.Open(window, options.dev)) return 1;
+    Platform::AudioSession audio(true);
 
     FrameTimes times;
     if (Platform::ImGuiLayer* overlay = backend.overlay())
