@@ -19,10 +19,10 @@ EM_JS(void, ResumeAudioOnGesture, (), {
     var events = [ 'pointerup', 'touchend', 'mousedown', 'keydown', 'click' ];
     function resume() {
         var running = true;
-        if (typeof AL != = 'undefined' && AL.contexts) {
+        if (typeof AL != 'undefined' && AL.contexts) {
             for (var id in AL.contexts) {
                 var audio = AL.contexts[id] && AL.contexts[id].audioCtx;
-                if (audio&& audio.state != = 'running') {
+                if (audio && audio.state != 'running') {
                     running = false;
                     audio.resume();
                 }
