@@ -9,6 +9,7 @@
 #include "game/cars/car_comp.h"
 #include "game/cars/change_line.h"
 #include "game/cars/new_zero_car_comp.h"
+#include "game/level/level_events.h"
 #include "game/level/level_settings.h"
 #include "game/level/prefab_references.h"
 #include "korvan/bridge/game_object_entity_creation.h"
@@ -177,12 +178,15 @@ void CarSystem::Update() {
 void CarSystem::CheckCarFinished() {
     GridComp* grid = FindGrid(world());
     if (grid == nullptr) return;
-    Q().Include<CarComp>().For<TransformComp>([grid](Entity car, TransformComp& t) {
+    LevelEvents* events = GetInjection<LevelEvents>();
+    Q().Include<CarComp>().For<TransformComp>([grid, events](Entity car, TransformComp& t) {
         if (t.transform == nullptr) return;
-        const Vector2Int cell = grid->WorldPosToGridPos(t.transform->position());
+        const Vector3 pos = t.transform->position();
+        const Vector2Int cell = grid->WorldPosToGridPos(pos);
         if (!grid->description().IsOutOfBounds(cell + kUp)) return;
         FreeCellOf(*grid, car, cell, {-1, -1});
         car.Destroy();
+        if (events != nullptr) events->onCarLeftRoad.Invoke(pos);
     });
 }
 
@@ -272,6 +276,8 @@ void CarSystem::ChangeLineAnim(Entity entity, Vector3 targetWorldPos, Vector2Int
         .Rotate(kSwerveTime / 2, Vector3::up(), side * kSwerveAngle, SmoothStop2)
         .Rotate(kSwerveTime / 2, Vector3::up(), side * -kSwerveAngle, SmoothStart2)
         .AddCallback([entity] { EndAnimation(entity); });
+    if (LevelEvents* events = GetInjection<LevelEvents>())
+        events->onCarSwerve.Invoke(t->position());
 }
 
 void CarSystem::TryToChangeAnim(Entity entity, Vector3 targetWorldPos, Vector3 offset, float wait,
@@ -292,6 +298,7 @@ void CarSystem::TryToChangeAnim(Entity entity, Vector3 targetWorldPos, Vector3 o
         .MoveTo(kBumpHalfTime, targetWorldPos + offset, Linear)
         .AddCallback([this, mainCar, hitPos] {
             if (!mainCar) return;
+            if (LevelEvents* events = GetInjection<LevelEvents>()) events->onCarBump.Invoke(hitPos);
             const PrefabReferences* references = GetInjection<PrefabReferences>();
             if (references == nullptr || !references->carHitParticle.valid()) return;
             Korvan::Bridge::GameObjectEntityCreation::Instantiate(

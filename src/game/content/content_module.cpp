@@ -10,6 +10,7 @@
 #include "game/content/road_pieces.h"
 #include "game/content/service_provider_template.h"
 #include "game/content/tutorial_overlay.h"
+#include "game/feedback/game_feedback_mono.h"
 #include "platform/resources/resources.h"
 
 namespace Game {
@@ -26,6 +27,7 @@ void RegisterContent() {
     Platform::Resources::Register(LevelFailedTemplate());
     Platform::Resources::Register(TutorialOverlayTemplate());
     RegisterLevelScenes();
+    GameFeedbackMono::RegisterStartupHook();
 }
 
 }  // namespace Game

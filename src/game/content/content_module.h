@@ -5,7 +5,8 @@
 namespace Game {
 
 // Registers "Car", "MovingCar", "CarHitParticle", "RoadPiece" and "ServiceProvider" with Resources
-// and the "Levels/" scene prefix. Call once per boot, before the first scene loads.
+// and the "Levels/" scene prefix, and the start-up hook of the feedback object (clicks tick,
+// sound follows the preference). Call once per boot, before the first scene loads.
 void RegisterContent();
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "game/cars/acceleration_system.h"
 #include "game/cars/car_system.h"
 #include "game/cars/game_input_system.h"
+#include "game/feedback/level_feedback.h"
 #include "game/level/level_settings_mono.h"
 #include "game/level/system_cheats.h"
 #include "game/spawn/car_spawn_system.h"
@@ -63,6 +64,7 @@ void LevelController::Awake() {
     world->Inject(&levelState_);
     world->Inject(prefabReferences.get());
     world->Inject(&levelEvents_);
+    ConnectLevelFeedback(levelEvents_);
     world->Inject(levelSettings_);
     cheats_.Add(Platform::Reflect(levelState_), true);
 

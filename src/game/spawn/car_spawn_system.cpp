@@ -6,6 +6,7 @@
 #include "game/cars/car_comp.h"
 #include "game/cars/car_system.h"
 #include "game/cars/new_zero_car_comp.h"
+#include "game/level/level_events.h"
 #include "game/level/level_settings.h"
 #include "game/level/prefab_references.h"
 #include "korvan/bridge/game_object_entity_creation.h"
@@ -63,6 +64,7 @@ Platform::Enumerator CarSpawnSystem::RunWave(bool lazy) {
     }
     const Part wave = settings->levelParts.front();
     std::vector<PendingCar> pending;
+    if (LevelEvents* events = GetInjection<LevelEvents>()) events->onWaveStarted.Invoke();
 
     if (lazy) {
         spawnIdx.clear();

@@ -4,6 +4,7 @@
 #include "game/analytics/level_analytics.h"
 #include "game/cars/car_comp.h"
 #include "game/cars/new_zero_car_comp.h"
+#include "game/level/level_events.h"
 #include "game/level/level_settings.h"
 #include "game/level/level_state.h"
 #include "game/level/prefab_references.h"
@@ -60,6 +61,9 @@ Platform::Enumerator LevelEndDetectionSystem::InstantiateWithDelay(Platform::Tem
         co_return;
     }
     Korvan::Bridge::GameObjectEntityCreation::Instantiate(world(), prefab);
+    const LevelState* state = GetInjection<LevelState>();
+    if (LevelEvents* events = GetInjection<LevelEvents>(); events != nullptr && state != nullptr)
+        events->onEndScreenShown.Invoke(state->state == GameState::LevelComplete);
 }
 
 }  // namespace Game

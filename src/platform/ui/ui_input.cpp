@@ -62,6 +62,7 @@ void Click(Button& button) {
     std::string name = button.name();
     try {
         button.onClick.Invoke();
+        UIInput::anyClick().Invoke();
     } catch (const std::exception& e) {
         Log::Error("Click on '{0}' threw: {1}", name, e.what());
     } catch (...) {
@@ -200,6 +201,11 @@ bool UIInput::IsPointerOverUI(int pointerId) {
     return false;
 }
 
+Event<>& UIInput::anyClick() {
+    static Event<> clicks;
+    return clicks;
+}
+
 Button* UIInput::ButtonFor(const Graphic* graphic) {
     if (!graphic) return nullptr;
     for (Transform* at = graphic->transform(); at; at = at->parent()) {
@@ -214,6 +220,7 @@ Button* UIInput::ButtonFor(const Graphic* graphic) {
 
 void UIInput::Reset() {
     state() = State{};
+    anyClick().Clear();
 }
 
 namespace {

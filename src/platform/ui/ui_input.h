@@ -10,6 +10,7 @@
 // comes up.
 #pragma once
 
+#include "platform/event/event.h"
 #include "platform/math/vector2.h"
 
 namespace Platform {
@@ -31,8 +32,13 @@ public:
     // The nearest enabled button on the graphic's object or above it.
     static Button* ButtonFor(const Graphic* graphic);
 
-    // Forgets the pointers held down and the last frame's draw items (between runs).
+    // Forgets the pointers held down, the last frame's draw items and the click listeners
+    // (between runs).
     static void Reset();
+
+    // Every click of any button, after the button's own listeners: what all buttons share (the
+    // tap sound). Emptied by Reset.
+    static Event<>& anyClick();
 };
 
 }  // namespace Platform
