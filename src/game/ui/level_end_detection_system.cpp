@@ -1,6 +1,8 @@
 // The level's end: the completion rule, the unlock, the delayed end screen.
 #include "game/ui/level_end_detection_system.h"
 
+#include <limits>
+
 #include "game/analytics/level_analytics.h"
 #include "game/cars/car_comp.h"
 #include "game/cars/new_zero_car_comp.h"
@@ -38,7 +40,9 @@ void LevelEndDetectionSystem::Update() {
     const PrefabReferences* prefabs = GetInjection<PrefabReferences>();
     if (triggerLevelComplete) {
         const auto& lastUnlocked = CustomSceneManager::LastUnlockedLevel;
-        lastUnlocked.SetV(lastUnlocked.V() + 1);
+        // Saturating: past the last int there is no next level to unlock.
+        const int unlocked = lastUnlocked.V();
+        lastUnlocked.SetV(unlocked < std::numeric_limits<int>::max() ? unlocked + 1 : unlocked);
         // Written at once: a phone may kill the game before it hears of pause or quit.
         Korvan::Save::SaveUtils::SaveAll();
         state->state = GameState::LevelComplete;

@@ -22,7 +22,7 @@ public:
     OrderedDictionary<std::string, CacheEntry> cache;
 
     // Every entry becomes an undecoded one; a repeated key keeps its later text. Throws when
-    // `keys` is shorter than `jsonValues`.
+    // `keys` and `jsonValues` differ in length or a declared entry does not decode.
     void OnAfterLoad() override;
     // Decoded entries are written from memory, untouched ones exactly as they were loaded.
     void OnBeforeSave() override;

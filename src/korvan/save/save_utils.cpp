@@ -4,7 +4,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -29,20 +32,34 @@ struct Copy {
     fs::path path;
     fs::file_time_type written;
     bool hasTime;
+    // Set once the copy has been read.
+    std::unique_ptr<ISerializedData> object;
 };
 
-// Every entry of the folder, newest first (ties by name). A half-written temporary file is
-// not a copy: the rename that would have made it one never happened.
-std::vector<Copy> CopiesNewestFirst(const fs::path& directory) {
+// "<stem>_<index>.data", the index in decimal without sign or leading zeros: the only names the
+// store writes. Anything else in the folder (notes, a half-written temporary file) is no copy.
+bool IsCopyName(std::string_view name, std::string_view stem) {
+    constexpr std::string_view kExtension = ".data";
+    if (name.size() <= stem.size() + 1 + kExtension.size() || !name.starts_with(stem) ||
+        name[stem.size()] != '_' || !name.ends_with(kExtension))
+        return false;
+    const std::string_view index =
+        name.substr(stem.size() + 1, name.size() - stem.size() - 1 - kExtension.size());
+    if (index.size() > 9 || (index.size() > 1 && index[0] == '0')) return false;
+    return std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The folder's copies by file time, newest first (ties by name).
+std::vector<Copy> CopiesNewestFirst(const fs::path& directory, std::string_view stem) {
     std::vector<Copy> copies;
     std::error_code ec;
     for (auto it = fs::directory_iterator(directory, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
         const fs::path& path = it->path();
-        if (path.filename().string().find(".tmp-") != std::string::npos) continue;
+        if (!IsCopyName(path.filename().string(), stem)) continue;
         std::error_code timeError;
         fs::file_time_type written = fs::last_write_time(path, timeError);
-        copies.push_back({path, written, !timeError});
+        copies.push_back({path, written, !timeError, nullptr});
     }
     std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
         if (a.hasTime != b.hasTime) return a.hasTime;
@@ -52,10 +69,22 @@ std::vector<Copy> CopiesNewestFirst(const fs::path& directory) {
     return copies;
 }
 
+// Whether `a` was written after `b`: by save counter, and by file time (the order of the list)
+// for copies from before counters, which are older than any counted one.
+bool NewerThan(const ISerializedData& a, const ISerializedData& b) {
+    const std::optional<std::int64_t> ca = a.SaveCounter();
+    const std::optional<std::int64_t> cb = b.SaveCounter();
+    if (ca.has_value() != cb.has_value()) return ca.has_value();
+    return ca && *ca > *cb;
+}
+
+// Far more than the store ever writes; a bigger file is not one of its copies.
+constexpr std::size_t kMaxCopyBytes = 64 * 1024 * 1024;
+
 std::string ReadCopy(const fs::path& path) {
-    if (Platform::Files::IsDirectory(path)) throw std::runtime_error("is a folder, not a file");
-    std::optional<std::string> text = Platform::Files::ReadAllText(path);
-    if (!text) throw std::runtime_error("cannot be read");
+    std::string why;
+    std::optional<std::string> text = Platform::Files::ReadAllText(path, &why, kMaxCopyBytes);
+    if (!text) throw std::runtime_error("cannot be read: " + why);
     return std::move(*text);
 }
 
@@ -85,19 +114,27 @@ fs::path SaveUtils::GetFilePath(std::string_view fileName, int fileIdx) {
     return GetDirectory(fileName) / fmt::format("{0}_{1}.data", fileName, fileIdx);
 }
 
-std::unique_ptr<ISerializedData> SaveUtils::LoadNewestCopy(const fs::path& directory, Reader read) {
+std::unique_ptr<ISerializedData> SaveUtils::LoadNewestCopy(std::string_view fileName, Reader read) {
+    const fs::path directory = GetDirectory(fileName);
     // No folder is the first run, not a failure.
     if (!Platform::Files::IsDirectory(directory)) return nullptr;
-    for (const Copy& copy : CopiesNewestFirst(directory)) {
+    // A save killed mid-write left its temporary file; the copy it was to replace is intact.
+    Platform::Files::RemoveStaleTempFiles(directory, &IsCopyName, fileName);
+
+    // Every copy is read: which one is newest is known only from inside them.
+    std::vector<Copy> copies = CopiesNewestFirst(directory, fileName);
+    Copy* newest = nullptr;
+    for (Copy& copy : copies) {
         try {
             SaveJson json = SaveJson::parse(ReadCopy(copy.path));
-            return read(json);
+            copy.object = read(json);
+            if (newest == nullptr || NewerThan(*copy.object, *newest->object)) newest = &copy;
         } catch (const std::exception& e) {
             Log::Error("File Corrupted {0}", copy.path.string());
             Log::Error(std::string_view(e.what()));
         }
     }
-    return nullptr;
+    return newest ? std::move(newest->object) : nullptr;
 }
 
 bool SaveUtils::SaveAll() {
@@ -122,6 +159,9 @@ bool SaveUtils::RawSave(ISerializedData& serializedDataObject) {
     const int n = development ? 1 : std::max(settings.backupNumber, 1);
     serializedDataObject.SetCurrentFileIdx(NextFileIdx(serializedDataObject.CurrentFileIdx(), n));
     serializedDataObject.SetApplicationVersionAtLastSave(Platform::Application::Version());
+    const std::int64_t counter = serializedDataObject.SaveCounter().value_or(0);
+    serializedDataObject.SetSaveCounter(
+        counter < std::numeric_limits<std::int64_t>::max() ? counter + 1 : counter);
     const fs::path path = GetFilePath(settings.fileName, serializedDataObject.CurrentFileIdx());
 
     try {

@@ -35,8 +35,9 @@ public:
     static std::filesystem::path GetFilePath(std::string_view fileName, int fileIdx);
 
     // The one T of this run: from the cache, else from the newest copy on disk that reads,
-    // else fresh. Every copy that does not read is logged as "File Corrupted <path>" followed
-    // by the reason.
+    // else fresh. Only "<fileName>_<N>.data" files are copies; every copy that does not read is
+    // logged as "File Corrupted <path>" followed by the reason, and temporary files of saves
+    // that were killed are removed.
     template <class T>
     static T& Load() {
         static_assert(std::is_base_of_v<SerializedData<T>, T>,
@@ -44,7 +45,7 @@ public:
         static_assert(T::saveSettings.backupNumber >= 1, "a save type keeps at least one copy");
         if (auto* found = cache.Find(typeid(T))) return static_cast<T&>(**found);
         std::unique_ptr<ISerializedData> object =
-            LoadNewestCopy(GetDirectory(T::saveSettings.fileName), [](const SaveJson& json) {
+            LoadNewestCopy(T::saveSettings.fileName, [](const SaveJson& json) {
                 auto loaded = std::make_unique<T>();
                 json.get_to(*loaded);
                 loaded->OnAfterLoad();
@@ -71,9 +72,9 @@ public:
 
 private:
     using Reader = std::unique_ptr<ISerializedData> (*)(const SaveJson&);
-    // Tries every file in the folder, newest first; null when none reads (or no folder).
-    static std::unique_ptr<ISerializedData> LoadNewestCopy(const std::filesystem::path& directory,
-                                                           Reader read);
+    // Reads every copy in the type's folder and keeps the newest that reads (the highest save
+    // counter; by file time among copies without one); null when none reads (or no folder).
+    static std::unique_ptr<ISerializedData> LoadNewestCopy(std::string_view fileName, Reader read);
 };
 
 }  // namespace Korvan::Save

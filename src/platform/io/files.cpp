@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +17,15 @@ namespace Platform::Files {
 namespace fs = std::filesystem;
 
 namespace {
+
+// "<target>.tmp-<pid>": the temporary file of one writing process.
+constexpr std::string_view kTempMarker = ".tmp-";
+
+fs::path TempPathOf(const fs::path& path) {
+    fs::path temp = path;
+    temp += std::string(kTempMarker) + std::to_string(::getpid());
+    return temp;
+}
 
 void SetError(std::string* error, std::string_view what, const fs::path& path, int err) {
     if (!error) return;
@@ -97,8 +108,7 @@ bool WriteAllTextAtomic(const fs::path& path, std::string_view text, std::string
             SetError(error, "Cannot write to", path, EISDIR);
             return false;
         }
-        fs::path temp = path;
-        temp += ".tmp-" + std::to_string(::getpid());
+        const fs::path temp = TempPathOf(path);
 
         // A crashed earlier write may have left this name behind, possibly read-only.
         ::unlink(temp.c_str());
@@ -128,6 +138,45 @@ bool WriteAllTextAtomic(const fs::path& path, std::string_view text, std::string
         if (error) *error = "Cannot write '" + path.string() + "': out of memory";
         return false;
     }
+}
+
+namespace {
+
+// The writer of a temporary file is gone: no such process, or this very one (which is not
+// writing while it looks).
+bool WriterIsGone(std::string_view pidText) {
+    if (pidText.empty() || pidText.size() > 9) return false;
+    int pid = 0;
+    for (char c : pidText) {
+        if (c < '0' || c > '9') return false;
+        pid = pid * 10 + (c - '0');
+    }
+    if (pid <= 0) return false;
+    if (pid == ::getpid()) return true;
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+int RemoveStaleTempFiles(const fs::path& folder,
+                         bool (*isTarget)(std::string_view fileName, std::string_view stem),
+                         std::string_view stem) {
+    int removed = 0;
+    try {
+        std::error_code ec;
+        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+             it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            const std::size_t marker = name.rfind(kTempMarker);
+            if (marker == std::string::npos) continue;
+            if (!isTarget(std::string_view(name).substr(0, marker), stem)) continue;
+            if (!WriterIsGone(std::string_view(name).substr(marker + kTempMarker.size()))) continue;
+            std::error_code removeError;
+            if (fs::remove(it->path(), removeError)) ++removed;
+        }
+    } catch (...) {
+    }
+    return removed;
 }
 
 bool CreateDirectories(const fs::path& path, std::string* error) {

@@ -25,6 +25,13 @@ std::optional<std::string> ReadAllText(
 bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
                         std::string* error = nullptr);
 
+// Removes the temporary files that WriteAllTextAtomic left in `folder` for targets whose file
+// name `isTarget` accepts, when the process that wrote them is gone (killed mid-write): their
+// rename never happened and never will. Returns how many were removed.
+int RemoveStaleTempFiles(const std::filesystem::path& folder,
+                         bool (*isTarget)(std::string_view fileName, std::string_view stem),
+                         std::string_view stem);
+
 // Creates the folder and its parents; true when it exists afterwards.
 bool CreateDirectories(const std::filesystem::path& path, std::string* error = nullptr);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "game/analytics/level_analytics.h"
@@ -160,6 +161,16 @@ TEST_F(LevelEndTest, KeysCAndFEndARunningLevelOnce) {
     EXPECT_EQ(state(), GameState::Game);
     EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 2);
     EXPECT_EQ(game.log().Count(Event(kLevelStartedEvent, 2)), 3);
+}
+
+TEST_F(LevelEndTest, TheUnlockedLevelStopsAtTheLargestNumber) {
+    const int last = std::numeric_limits<int>::max();
+    Play("one_wave.json", last, last);
+    game.Step();
+    CheatManager::OnKeyDown(Platform::KeyCode::C);
+    game.Step();
+    EXPECT_EQ(state(), GameState::LevelComplete);
+    EXPECT_EQ(CustomSceneManager::LastUnlockedLevel.V(), last);
 }
 
 TEST_F(LevelEndTest, ThePanelOpenHoldsBackTheEndScreen) {

@@ -1,6 +1,8 @@
 // The save store against real files in a temporary data folder: file names and rotation,
 // falling back over broken copies, failed writes, and values surviving a restart.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -111,7 +113,7 @@ TEST_F(SaveStore, FirstRunWritesCopyOneHoldingTheDefaultItRead) {
 
     std::string text = *Platform::Files::ReadAllText(Copy(1));
     EXPECT_EQ(text, "{\"applicationVersionAtLastSave\":\"" + Platform::Application::Version() +
-                        "\",\"currentFileIdx\":1,\"keys\":[\"SoundOn\"],"
+                        "\",\"currentFileIdx\":1,\"saveCounter\":1,\"keys\":[\"SoundOn\"],"
                         "\"jsonValues\":[\"{\\\"data\\\":true}\"]}");
 }
 
@@ -243,7 +245,8 @@ TEST_F(SaveStore, EveryCopyUnreadableStartsFromDefaults) {
         Log::Capture log;
         EXPECT_EQ(lastUnlockedLevel.V(), 1);
         EXPECT_TRUE(soundOn.V());
-        EXPECT_EQ(log.Count("File Corrupted "), 4);
+        // notes.txt is not a copy: it is not even looked at.
+        EXPECT_EQ(log.Count("File Corrupted "), 3);
     }
     lastUnlockedLevel.SetV(2);
     ASSERT_TRUE(SaveUtils::SaveAll());
@@ -307,15 +310,151 @@ TEST_F(SaveStore, TheDataFolderVanishingBetweenSavesIsRecreated) {
     EXPECT_EQ(FileNames(), std::set<std::string>{"game_save_2.data"});
 }
 
-TEST_F(SaveStore, AnEntryThatNoLongerDecodesReadsAsItsDefault) {
-    WriteRaw(Copy(1),
-             SaveFile(1, {"last_unlocked_level", "SoundOn"}, {"{\"data\":\"three\"}", "{}"}));
+TEST_F(SaveStore, ACopyWhoseEntriesDoNotLineUpOrDecodeIsCorruptedAndNothingIsLost) {
+    struct Case {
+        const char* what;
+        std::string newest;
+        std::string reason;  // part of the second error line
+    };
+    const Case cases[] = {
+        {"an entry that is not JSON", SaveFile(2, {"last_unlocked_level"}, {"{\"data\":5x}"}),
+         "entry \"last_unlocked_level\""},
+        {"an entry of another type", SaveFile(2, {"last_unlocked_level"}, {"{\"data\":\"three\"}"}),
+         "entry \"last_unlocked_level\""},
+        {"an entry without data", SaveFile(2, {"SoundOn"}, {"{}"}), "entry \"SoundOn\""},
+        {"a level beyond int", SaveFile(2, {"last_unlocked_level"}, {"{\"data\":99999999999}"}),
+         "out of range"},
+        {"a level with a fraction", SaveFile(2, {"last_unlocked_level"}, {"{\"data\":4.5}"}),
+         "expected an integer"},
+        {"a flag as a number", SaveFile(2, {"SoundOn"}, {"{\"data\":1}"}), "entry \"SoundOn\""},
+        {"an empty object", "{}", "no \"keys\""},
+        {"keys without values", "{\"currentFileIdx\":2,\"keys\":[\"last_unlocked_level\"]}",
+         "no \"jsonValues\""},
+        {"more keys than values", SaveFile(2, {"last_unlocked_level", "SoundOn"}, {"{\"data\":9}"}),
+         "differ in length"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Folder());
+        WriteRaw(Copy(0), SaveFile(0, {"last_unlocked_level"}, {"{\"data\":3}"}));
+        WriteRaw(Copy(1), SaveFile(1, {"last_unlocked_level"}, {"{\"data\":4}"}));
+        WriteRaw(Copy(2), c.newest);
+        SetAge(Copy(0), 300);
+        SetAge(Copy(1), 200);
+        SetAge(Copy(2), 100);
+
+        // Two launches, each saving twice: the older good copies are never overwritten with
+        // level 1, and level 4 stays.
+        for (int launch = 0; launch < 2; ++launch) {
+            Restart();
+            Log::Capture log;
+            EXPECT_EQ(lastUnlockedLevel.V(), 4);
+            EXPECT_TRUE(soundOn.V());
+            if (launch == 0) {
+                ASSERT_EQ(log.Entries().size(), 2u);
+                EXPECT_EQ(log.Entries()[0].message, "File Corrupted " + Copy(2).string());
+                EXPECT_NE(log.Entries()[1].message.find(c.reason), std::string::npos)
+                    << log.Entries()[1].message;
+            }
+            ASSERT_TRUE(SaveUtils::SaveAll());
+            ASSERT_TRUE(SaveUtils::SaveAll());
+        }
+        for (int idx : {0, 1, 2})
+            EXPECT_EQ(ReadJson(Copy(idx))["jsonValues"][0], "{\"data\":4}") << idx;
+    }
+}
+
+TEST_F(SaveStore, AnEntryNobodyDeclaresIsKeptAsItIs) {
+    WriteRaw(Copy(1), SaveFile(1, {"last_unlocked_level", "from_a_later_version"},
+                               {"{\"data\":6}", "{\"data\":[1, 2, \"x\"]"}));
     Log::Capture log;
-    EXPECT_EQ(lastUnlockedLevel.V(), 1);
-    EXPECT_TRUE(soundOn.V());
-    EXPECT_EQ(log.Count("[GameSave] Entry"), 2);
+    EXPECT_EQ(lastUnlockedLevel.V(), 6);
+    EXPECT_EQ(log.Count("File Corrupted"), 0);
     ASSERT_TRUE(SaveUtils::SaveAll());
-    EXPECT_EQ(ReadJson(Copy(2))["jsonValues"], (Platform::Json{"{\"data\":1}", "{\"data\":true}"}));
+    EXPECT_EQ(ReadJson(Copy(2))["jsonValues"][1], "{\"data\":[1, 2, \"x\"]");
+}
+
+TEST_F(SaveStore, TheNewestCopyIsTheOneSavedLastWhateverTheFileTimesSay) {
+    // Three saves, then the clock is set back: the first copy carries a date a year ahead.
+    lastUnlockedLevel.SetV(2);
+    ASSERT_TRUE(SaveUtils::SaveAll());  // copy 1
+    lastUnlockedLevel.SetV(3);
+    ASSERT_TRUE(SaveUtils::SaveAll());  // copy 2
+    lastUnlockedLevel.SetV(4);
+    ASSERT_TRUE(SaveUtils::SaveAll());  // copy 0
+    fs::last_write_time(Copy(1), fs::file_time_type::clock::now() + std::chrono::hours(24 * 365));
+    for (int launch = 0; launch < 3; ++launch) {
+        Restart();
+        EXPECT_EQ(lastUnlockedLevel.V(), 4 + launch);
+        lastUnlockedLevel.SetV(5 + launch);
+        ASSERT_TRUE(SaveUtils::SaveAll());
+    }
+
+    // Copies written within one clock tick tie on their time: the counter still decides, not
+    // the file name.
+    fs::remove_all(Folder());
+    Restart();
+    for (int level : {7, 8, 9, 10}) {
+        lastUnlockedLevel.SetV(level);
+        ASSERT_TRUE(SaveUtils::SaveAll());
+    }
+    const auto sameTime = fs::last_write_time(Copy(0));
+    for (int idx : {0, 1, 2}) fs::last_write_time(Copy(idx), sameTime);
+    Restart();
+    EXPECT_EQ(lastUnlockedLevel.V(), 10);
+}
+
+TEST_F(SaveStore, CopiesFromBeforeTheCounterGoByFileTimeAndYieldToCountedOnes) {
+    WriteRaw(Copy(0), SaveFile(0, {"last_unlocked_level"}, {"{\"data\":5}"}));
+    WriteRaw(Copy(2), SaveFile(2, {"last_unlocked_level"}, {"{\"data\":4}"}));
+    SetAge(Copy(0), 100);
+    SetAge(Copy(2), 200);
+    EXPECT_EQ(lastUnlockedLevel.V(), 5);
+    lastUnlockedLevel.SetV(6);
+    ASSERT_TRUE(SaveUtils::SaveAll());  // copy 1, the first with a counter
+    SetAge(Copy(1), 1000);              // older by its time than both
+    Restart();
+    EXPECT_EQ(lastUnlockedLevel.V(), 6);
+}
+
+TEST_F(SaveStore, OnlyTheStoresOwnFileNamesAreCopies) {
+    WriteRaw(Copy(1), SaveFile(1, {"last_unlocked_level"}, {"{\"data\":3}"}));
+    SetAge(Copy(1), 100);
+    // Save-shaped, newer and at a higher level, but none is a copy.
+    for (const char* name :
+         {"notes.txt", "game_save_01.data", "game_save_-1.data", "game_save_1.data.bak",
+          "game_save_.data", "other_save_1.data", "game_save_1.data.tmp-x", "game_save_1x.data"})
+        WriteRaw(Folder() / name, SaveFile(1, {"last_unlocked_level"}, {"{\"data\":50}"}));
+    Log::Capture log;
+    EXPECT_EQ(lastUnlockedLevel.V(), 3);
+    EXPECT_EQ(log.Count("File Corrupted"), 0);
+}
+
+TEST_F(SaveStore, TemporaryFilesOfKilledSavesAreRemovedOnLoadAndLiveOnesKept) {
+    lastUnlockedLevel.SetV(3);
+    ASSERT_TRUE(SaveUtils::SaveAll());
+    // A process that has ended, as a save killed mid-write leaves it.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string stale = "game_save_2.data.tmp-" + std::to_string(gone);
+    const std::string own = "game_save_0.data.tmp-" + std::to_string(::getpid());
+    const std::string live = "game_save_0.data.tmp-" + std::to_string(::getppid());
+    for (const std::string& name : {stale, own, live}) WriteRaw(Folder() / name, "{\"keys\":");
+
+    Restart();
+    EXPECT_EQ(lastUnlockedLevel.V(), 3);
+    EXPECT_EQ(FileNames(), (std::set<std::string>{"game_save_1.data", live}))
+        << "the parent process may still be writing its own";
+}
+
+TEST_F(SaveStore, AFifoAmongTheCopiesIsCorruptedNotWaitedOn) {
+    WriteRaw(Copy(1), SaveFile(1, {"last_unlocked_level"}, {"{\"data\":3}"}));
+    ASSERT_EQ(::mkfifo(Copy(2).c_str(), 0600), 0);
+    Log::Capture log;
+    EXPECT_EQ(lastUnlockedLevel.V(), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "File Corrupted " + Copy(2).string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not a regular file"));
 }
 
 TEST_F(SaveStore, AnIndexOutsideTheRotationComesBackIntoIt) {
@@ -323,7 +462,7 @@ TEST_F(SaveStore, AnIndexOutsideTheRotationComesBackIntoIt) {
     for (auto [stored, next] : cases) {
         SCOPED_TRACE(stored);
         fs::remove_all(Folder());
-        WriteRaw(Folder() / "odd.data", SaveFile(stored, {}, {}));
+        WriteRaw(Copy(0), SaveFile(stored, {}, {}));
         Restart();
         EXPECT_TRUE(soundOn.V());
         ASSERT_TRUE(SaveUtils::SaveAll());
