@@ -4,6 +4,7 @@
 #include "game/cars/car_comp.h"
 #include "game/cars/car_picking.h"
 #include "game/cars/change_line.h"
+#include "game/cars/held_car.h"
 #include "korvan/grid/grid_comp.h"
 #include "korvan/input/finger_input.h"
 #include "platform/math/mathf.h"
@@ -19,6 +20,16 @@ using Platform::Vector3;
 void GameInputSystem::Update() {
     CheckInputStartedPoint();
     SwipeDetection();
+    ShowHeldCar();
+}
+
+void GameInputSystem::ShowHeldCar() {
+    Platform::GameObject* glow = canSwipeble ? HeldCar::GlowOf(choosenCarEntity) : nullptr;
+    if (glow == heldGlow.get()) return;
+    // Kept by its object, so a car that left the road (back in its pool) still lets go.
+    if (Platform::GameObject* old = heldGlow.get()) old->SetActive(false);
+    if (glow != nullptr) glow->SetActive(true);
+    heldGlow = glow;
 }
 
 void GameInputSystem::CheckInputStartedPoint() {

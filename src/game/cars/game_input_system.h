@@ -1,13 +1,15 @@
 // GameInputSystem: a touch that begins on a car (anywhere it is drawn, CarPicking) selects it; once
 // the finger has moved sideways far enough on the road, the car gets one ChangeLine of one cell
 // width toward that side. One touch gives at most one order; a swipe whose finger ends beyond the
-// board's side is dropped.
+// board's side is dropped. The selected car glows while it is held.
 #pragma once
 
 #include "korvan/ecs/entity.h"
 #include "korvan/ecs/system_base.h"
 #include "korvan/grid/grid_comp.h"
 #include "platform/math/vector3.h"
+#include "platform/object/game_object.h"
+#include "platform/object/ref.h"
 
 namespace Game {
 
@@ -26,6 +28,10 @@ public:
     void SwipeDetection();
 
 private:
+    // The selected car glows while the finger holds it (HeldCar).
+    void ShowHeldCar();
+    Platform::Ref<Platform::GameObject> heldGlow;
+
     // Selects the touched car (none: nothing), unless it has an order pending.
     void SelectCar(Korvan::Ecs::Entity car);
 };

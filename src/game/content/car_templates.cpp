@@ -1,8 +1,13 @@
-// Car recipes. A car faces world +z (up the road) and fits in a 2 x 2 cell; its labels float
-// above the roof, tilted toward a camera behind and above the road.
+// Car recipes. A car faces world +z (up the road) and fits in a 2 x 2 cell. Its speed number
+// stands on the back of its roof like a sign, tilted toward the camera behind and above the
+// road, and kept low and narrow enough to stay inside the car as drawn from any row of the road;
+// a moving car's top speed is small, on its boot lid.
 #include "game/content/car_templates.h"
 
+#include <cmath>
+
 #include "game/cars/car_serialized.h"
+#include "game/cars/held_car.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/grid/grid_fall_serialized.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -21,13 +26,39 @@ using Platform::Primitive;
 using Platform::Quaternion;
 using Platform::Vector3;
 
+// Labels lean back this far from upright, toward the camera's view down the road, so they read
+// at a glance both near the camera and far up the road.
+constexpr float kLabelTilt = 55.0f;
+const float kLabelSlope = std::tan((90.0f - kLabelTilt) * 3.14159265f / 180.0f);
+
+constexpr float kRoofTop = 0.97f;
+constexpr float kRoofBack = -0.7f;
+// The speed number's capitals, and the widest it is drawn (the roof's width).
+constexpr float kSpeedSize = 0.6f;
+constexpr float kSpeedWidth = 1.1f;
+constexpr float kTopSpeedSize = 0.22f;
+
 Platform::TextLabel3D* AddLabel(GameObject* car, const char* name, Vector3 localPosition,
-                                Color color, float size) {
+                                Color color, float size, float maxWidth) {
     GameObject* go = GameObject::Create(name, car->transform());
-    go->transform()->SetLocalPositionAndRotation(localPosition, Quaternion::Euler(60, 0, 0));
+    go->transform()->SetLocalPositionAndRotation(localPosition,
+                                                 Quaternion::Euler(kLabelTilt, 0, 0));
     auto* label = go->AddScript<Platform::TextLabel3D>();
     label->color = color;
     label->fontSize = size;
+    label->maxWidth = maxWidth;
+    return label;
+}
+
+// The speed label's object stays over the car's middle (acceleration reads its position as the
+// car's); the number itself is drawn lower down its tilted plane, standing on the roof's back.
+Platform::TextLabel3D* AddSpeedLabel(GameObject* car, Color color) {
+    // The label's plane passes through its object and meets the roof at the roof's back edge.
+    const float height = kRoofTop - kRoofBack * kLabelSlope;
+    Platform::TextLabel3D* label =
+        AddLabel(car, "SpeedText", {0, height, 0}, color, kSpeedSize, kSpeedWidth);
+    const float down = std::sqrt(kRoofBack * kRoofBack + (height - kRoofTop) * (height - kRoofTop));
+    label->offset = {0, -down + kSpeedSize * 0.5f + 0.03f};
     return label;
 }
 
@@ -48,12 +79,25 @@ void AddBody(GameObject* car, Color paint) {
     GameObject* body = GameObject::Create("Body", car->transform());
     body->AddScript<MeshRenderer>(Primitive::Box, paint, Vector3{0, 0.4f, 0},
                                   Vector3{1.3f, 0.5f, 1.8f});
-    body->AddScript<MeshRenderer>(Primitive::Box, Color{0.15f, 0.18f, 0.22f},
-                                  Vector3{0, 0.8f, -0.1f}, Vector3{1.1f, 0.35f, 1.0f});
+    // The roof: dark, so the number standing on it reads in white or yellow.
+    constexpr float kRoofFront = 0.4f, kRoofBottom = 0.64f;
+    body->AddScript<MeshRenderer>(
+        Primitive::Box, Color{0.13f, 0.15f, 0.19f},
+        Vector3{0, (kRoofTop + kRoofBottom) / 2, (kRoofFront + kRoofBack) / 2},
+        Vector3{1.16f, kRoofTop - kRoofBottom, kRoofFront - kRoofBack});
     for (float x : {-0.62f, 0.62f})
         for (float z : {-0.6f, 0.6f})
             body->AddScript<MeshRenderer>(Primitive::Cylinder, Color::black(), Vector3{x, 0.2f, z},
                                           Vector3{0.4f, 0.16f, 0.4f}, Quaternion::Euler(0, 0, 90));
+}
+
+// A glow on the road around the car, shown while a finger holds it (HeldCar).
+void AddHeldGlow(GameObject* car) {
+    GameObject* glow = GameObject::Create(HeldCar::kGlowName, car->transform());
+    auto* plane = glow->AddScript<MeshRenderer>(Primitive::Plane, Color{1.0f, 0.88f, 0.3f},
+                                                Vector3{0, 0.02f, 0}, Vector3{1.8f, 1, 2.3f});
+    plane->emissive = true;
+    glow->SetActive(false);
 }
 
 GameObject* BuildCar(const char* name, bool moving) {
@@ -65,10 +109,11 @@ GameObject* BuildCar(const char* name, bool moving) {
     CarComp& comp = car->AddScript<CarSerialized>()->component;
     comp.movingCar = moving;
     comp.speed = moving ? 10.0f : 0.0f;
-    comp.text =
-        AddLabel(car, "SpeedText", {0, 1.2f, 0}, moving ? Color::white() : Color::yellow(), 0.8f);
+    comp.text = AddSpeedLabel(car, moving ? Color::white() : Color{1.0f, 0.85f, 0.2f});
     if (moving)
-        comp.topSpeedText = AddLabel(car, "TopSpeedText", {0, 1.2f, -0.7f}, Color::grey(), 0.4f);
+        comp.topSpeedText = AddLabel(car, "TopSpeedText", {0, 0.75f, -0.8f},
+                                     Color{0.95f, 0.85f, 0.8f}, kTopSpeedSize, 0.8f);
+    AddHeldGlow(car);
     comp.headlight = AddLights(car, "Headlight", 0.92f, Color{1, 0.95f, 0.7f});
     comp.backlight = AddLights(car, "Backlight", -0.92f, Color{1, 0.1f, 0.1f});
     // Its current speed; the level start and spawning set it from CarComp.speed.

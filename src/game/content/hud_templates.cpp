@@ -7,6 +7,7 @@
 #include "game/ui/ui_building.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "platform/object/game_object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace Game {
@@ -16,7 +17,8 @@ using Platform::Color;
 using Platform::GameObject;
 using namespace UIBuilding;
 
-constexpr Color kHudButtonColor{0.16f, 0.18f, 0.24f, 0.85f};
+constexpr Color kHudButtonColor{0.27f, 0.32f, 0.43f, 0.96f};
+constexpr Color kPlateColor{0.1f, 0.12f, 0.17f, 0.92f};
 
 GameObject* BuildHud() {
     GameObject* root = ScreenCanvas(kHudTemplate, 1);
@@ -26,13 +28,18 @@ GameObject* BuildHud() {
     // panel is open, the settings button closing it again.
     BuildSettingsPanel(root->transform(), settingsUI->component);
 
-    GameObject* levelNo = Stretched("LevelNo", root->transform(), {0.3f, 0.92f}, {0.7f, 0.98f});
-    Platform::Text* levelNoText = Label(levelNo->transform(), "", 64.0f);
+    // The level's name on a plate of its own, so the road's markings never run through it.
+    GameObject* levelNo = Stretched("LevelNo", root->transform(), {0.3f, 0.925f}, {0.7f, 0.975f});
+    auto* plate = levelNo->AddScript<Platform::Image>();
+    plate->color = kPlateColor;
+    plate->sprite = kButtonSprite;
+    plate->raycastTarget = false;
+    Platform::Text* levelNoText = Label(levelNo->transform(), "", 56.0f);
     Korvan::UI::ButtonMono* restart =
-        PolledButton("RestartButton", root->transform(), {0.03f, 0.92f}, {0.2f, 0.98f},
+        PolledButton("RestartButton", root->transform(), {0.03f, 0.925f}, {0.27f, 0.975f},
                      kHudButtonColor, "Restart");
     Korvan::UI::ButtonMono* settings =
-        PolledButton("SettingsButton", root->transform(), {0.8f, 0.92f}, {0.97f, 0.98f},
+        PolledButton("SettingsButton", root->transform(), {0.73f, 0.925f}, {0.97f, 0.975f},
                      kHudButtonColor, "Settings");
 
     auto* gameUI = root->AddScript<GameUISerialized>();

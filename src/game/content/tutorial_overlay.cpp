@@ -115,12 +115,22 @@ GameObject* Arrow(const char* tag, Transform* parent, float side) {
 }
 
 GameObject* Panel(const char* tag, Transform* parent, const TutorialPanelText& text) {
-    GameObject* panel = Piece(tag, parent, {0.05f, 0.74f}, {0.95f, 0.88f});
+    const bool noted = *text.note != 0;
+    GameObject* panel = Piece(tag, parent, {0.05f, noted ? 0.7f : 0.74f}, {0.95f, 0.88f});
     Painted(panel, kPanelColor)->sprite = kPanelSprite;
-    Label(Piece("FirstLine", panel->transform(), {0.04f, 0.5f}, {0.96f, 0.92f})->transform(),
-          text.firstLine, 56.0f);
-    Label(Piece("SecondLine", panel->transform(), {0.04f, 0.08f}, {0.96f, 0.5f})->transform(),
+    // With a note the two lines move up and the note takes the panel's foot.
+    const float first = noted ? 0.62f : 0.5f, second = noted ? 0.34f : 0.08f;
+    Label(
+        Piece("FirstLine", panel->transform(), {0.04f, first}, {0.96f, first + 0.34f})->transform(),
+        text.firstLine, 56.0f);
+    Label(Piece("SecondLine", panel->transform(), {0.04f, second}, {0.96f, first})->transform(),
           text.secondLine, 56.0f);
+    if (noted) {
+        Platform::Text* note =
+            Label(Piece("Note", panel->transform(), {0.04f, 0.05f}, {0.96f, 0.32f})->transform(),
+                  text.note, 40.0f);
+        note->color = Color{1.0f, 0.85f, 0.35f, 1.0f};
+    }
     Tag(panel, tag);
     return panel;
 }

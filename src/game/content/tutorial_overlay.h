@@ -13,13 +13,14 @@ inline constexpr const char* kTutorialOverlayTemplate = "TutorialOverlay";
 // Drawn above the HUD.
 inline constexpr int kTutorialOverlaySortingOrder = 5;
 
-// The panels' texts, in order, two lines each.
+// The panels' texts, in order, two lines each and, for the first, a smaller note.
 struct TutorialPanelText {
     const char* firstLine;
     const char* secondLine;
+    const char* note = "";
 };
 inline constexpr TutorialPanelText kTutorialPanelTexts[4] = {
-    {"Touch the marked car", "and swipe it RIGHT"},
+    {"Touch the marked car", "and swipe it RIGHT", "The number on each car is its speed"},
     {"Now touch this car", "and swipe it LEFT"},
     {"Well done! Cars drive on", "through the free lanes"},
     {"Keep the lanes clear", "and every car gets through!"},

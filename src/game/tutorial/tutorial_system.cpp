@@ -5,6 +5,7 @@
 
 #include "game/cars/car_picking.h"
 #include "game/cars/change_line.h"
+#include "game/cars/held_car.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/core/timer.h"
 #include "korvan/input/finger.h"
@@ -141,6 +142,8 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
             const Finger f = FingerInput::Default();
             if (!firstTouch && f.downThisFrame && IsCloseToTarget(firstTargetEntity))
                 firstTouch = true;
+            // The stage's car glows while the finger that touched it is down.
+            HeldCar::Show(firstTargetEntity, firstTouch && f.down && !SwipedToward(f, side));
             if (firstTouch && SwipedToward(f, side)) {
                 firstTargetEntity.AddComponent(ChangeLine{Vector3{2 * side, 0, 0}});
                 firstTouch = false;

@@ -52,6 +52,10 @@ Korvan::UI::ButtonMono* PolledButton(const char* name, Platform::Transform* pare
     image->color = color;
     image->sprite = kButtonSprite;
     auto* button = go->AddScript<Platform::Button>();
+    // Pressed, the button goes clearly darker under the finger.
+    Platform::ColorBlock colors;
+    colors.pressedColor = kPressedTint;
+    button->SetColors(colors);
     auto* polled = go->AddScript<Korvan::UI::ButtonMono>();
     polled->buttons = {button};
     if (!caption.empty()) Label(go->transform(), caption, 44.0f);

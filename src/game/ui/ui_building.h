@@ -15,6 +15,8 @@ namespace Game::UIBuilding {
 // The screens' shapes: panels with slightly rounded corners, buttons with rounder ones.
 inline constexpr const char* kPanelSprite = "ui_panel";
 inline constexpr const char* kButtonSprite = "ui_button";
+// A held button's colour, times its own.
+inline constexpr Platform::Color kPressedTint{0.58f, 0.58f, 0.62f, 1.0f};
 
 // A UI object filling the part of its parent between the anchors.
 Platform::GameObject* Stretched(const char* name, Platform::Transform* parent,

@@ -51,8 +51,13 @@ void Renderer::DrawLabels(const Matrix4x4& worldToProjection) {
     TextLabel3D::ForEach([&](TextLabel3D& label) {
         if (!label.alive() || !label.isActiveAndEnabled()) return;
         if (label.text.empty() || label.color.a <= 0) return;
-        worldQuads_.AddText(font_, label.text, label.transform()->localToWorldMatrix(), {0, 0},
-                            label.fontSize, label.color, TextOrigin::Center);
+        float size = label.fontSize;
+        if (label.maxWidth > 0 && font_.capHeight() > 0) {
+            const float width = font_.Measure(label.text) / font_.capHeight() * size;
+            if (width > label.maxWidth) size *= label.maxWidth / width;
+        }
+        worldQuads_.AddText(font_, label.text, label.transform()->localToWorldMatrix(),
+                            label.offset, size, label.color, TextOrigin::Center);
         ++labels_;
     });
     // Labels float over their cars: tested against depth so a car in front still hides them.

@@ -1,11 +1,13 @@
 // TextLabel3D: a text label standing in the world (a car's speed number), drawn by the
-// renderer where there is one. Headless runs keep only its text, colour and size.
+// renderer where there is one, in its object's local XY plane, centred on `offset`. Headless
+// runs keep only its text, colour and sizes.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "platform/math/color.h"
+#include "platform/math/vector2.h"
 #include "platform/object/registration_list.h"
 #include "platform/object/script.h"
 
@@ -20,6 +22,12 @@ public:
     Color color = Color::white();
     // Height of a capital letter in world units.
     float fontSize = 1;
+    // The widest the text is drawn, in world units: a longer text is drawn smaller to fit.
+    // 0 sets no limit.
+    float maxWidth = 0;
+    // Where the middle of the text sits in the label's plane, in its local units, so the text
+    // can be placed apart from the object's position (which others may read).
+    Vector2 offset;
 
     void SetText(std::string value) { text = std::move(value); }
 

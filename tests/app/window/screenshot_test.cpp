@@ -2,7 +2,6 @@
 // shapes land where the camera says they are, in their colours, lit; labels are drawn; a level
 // shows its road and its cars. The PNGs stay in the build folder (TRAFFIC_SHOTS) to look at.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 
 #include "app/options.h"
 #include "app/run_window.h"
+#include "app/window/picture.h"
 #include "game/cars/car_comp.h"
 #include "game/level/level_controller.h"
 #include "korvan/bridge/transform_comp.h"
@@ -40,45 +40,8 @@ using Platform::MeshRenderer;
 using Platform::Primitive;
 using Platform::Quaternion;
 using Platform::Vector3;
-
-struct Pixel {
-    int r, g, b;
-};
-
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        int channels = 0;
-        data_ = stbi_load(path.c_str(), &width_, &height_, &channels, 3);
-    }
-    ~Picture() { stbi_image_free(data_); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool loaded() const { return data_ != nullptr; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    // Screen pixels, origin bottom-left, as the game counts them.
-    Pixel At(float x, float y) const {
-        const int px = std::clamp(static_cast<int>(x), 0, width_ - 1);
-        const int py = std::clamp(height_ - 1 - static_cast<int>(y), 0, height_ - 1);
-        const unsigned char* p = data_ + (static_cast<std::size_t>(py) * width_ + px) * 3;
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels within `radius` of the point that pass the test.
-    template <class Test>
-    int Count(float x, float y, int radius, Test test) const {
-        int n = 0;
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx)
-                n += test(At(x + static_cast<float>(dx), y + static_cast<float>(dy))) ? 1 : 0;
-        return n;
-    }
-
-private:
-    unsigned char* data_ = nullptr;
-    int width_ = 0, height_ = 0;
-};
+using TestSupport::Picture;
+using TestSupport::Pixel;
 
 bool Greyish(Pixel p) {
     return std::abs(p.r - p.g) < 12 && std::abs(p.g - p.b) < 12;

@@ -9,6 +9,7 @@
 
 #include "game/cars/car_comp.h"
 #include "game/cars/change_line.h"
+#include "game/cars/held_car.h"
 #include "game/level/level_test_support.h"
 #include "korvan/input/finger.h"
 
@@ -84,6 +85,37 @@ TEST_F(SwipeTest, ASidewaysDragGivesOneOrderOfOneCellPerTouch) {
     MoveTo(moved + Vector3{-0.6f, 0, 0.1f});
     EXPECT_EQ(g_orders, 2);
     EXPECT_LT(Vector3::Distance(g_lastDirection, {-2, 0, 0}), 1e-5f);
+}
+
+TEST_F(SwipeTest, TheHeldCarGlowsUntilItsLineChangeBeginsOrTheFingerLifts) {
+    const auto glowing = [](Entity car) {
+        const Platform::GameObject* glow = HeldCar::GlowOf(car);
+        return glow != nullptr && glow->activeSelf();
+    };
+    const Entity car = CarAt({1, 2});
+    EXPECT_FALSE(glowing(car));
+    const Vector3 start = Centre({1, 2});
+    game.FingerDown(OnScreen(start));
+    Step();
+    EXPECT_TRUE(glowing(car));
+    MoveTo(start + Vector3{0.1f, 0, 0.1f});
+    EXPECT_TRUE(glowing(car));
+    // The swipe's order: the line change begins, the car is let go.
+    MoveTo(start + Vector3{0.6f, 0, 0});
+    EXPECT_EQ(g_orders, 1);
+    EXPECT_FALSE(glowing(car));
+    game.FingerUp();
+    Step();
+
+    // A touch that only lifts.
+    const Entity other = CarAt({3, 2});
+    game.FingerDown(OnScreen(Centre({3, 2})));
+    Step();
+    EXPECT_TRUE(glowing(other));
+    game.FingerUp();
+    Step();
+    Step();
+    EXPECT_FALSE(glowing(other));
 }
 
 TEST_F(SwipeTest, ADragOfExactlyTheThresholdDoesNotCount) {

@@ -18,6 +18,7 @@
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/save/save_utils.h"
 #include "platform/input/screen.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace Game::Testing {
@@ -200,6 +201,32 @@ TEST_F(LevelHudTest, ThePrivacyPageOpensOverThePanelAndCloseReturnsToTheGame) {
     game.Step(20);
     Tap(settingsUI().settingsButton.get());
     EXPECT_FALSE(settingsUI().policyPage->activeInHierarchy());
+}
+
+TEST_F(LevelHudTest, HudButtonsGoDarkerWhileHeldAndTheTitleHasAPlate) {
+    ASSERT_TRUE(BootLevel(FixtureLevel("one_wave.json")));
+    game.Step();
+    for (const Korvan::UI::ButtonMono* button :
+         {gameUI().restartButton.get(), settingsUI().settingsButton.get()}) {
+        SCOPED_TRACE(button->gameObject()->name());
+        const auto* image = button->gameObject()->GetScript<Platform::Image>();
+        const Platform::Color normal = image->drawColor();
+        game.FingerDown(Centre(*button));
+        game.Step();
+        const Platform::Color held = image->drawColor();
+        EXPECT_LT(held.r + held.g + held.b, (normal.r + normal.g + normal.b) * 0.7f);
+        // Slid off before lifting: no click, the normal colour again.
+        game.FingerMove({Centre(*button).x, Platform::Screen::height() * 0.5f});
+        game.Step();
+        game.FingerUp();
+        game.Step();
+        EXPECT_EQ(image->drawColor(), normal);
+    }
+    EXPECT_FALSE(level().levelState().paused);
+    // The level's title sits on a plate of its own, not on the road.
+    const auto* plate = gameUI().levelNoText->gameObject()->GetScriptInParent<Platform::Image>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_GT(plate->color.a, 0.8f);
 }
 
 TEST_F(LevelHudTest, TheHudRestartsTheLevelWithThePanelOpenAndReportsNothing) {
