@@ -58,7 +58,9 @@ void ImGuiLayer::Frame() {
 
     areaCounter_ = 0;
     GuiPass::Run();
-    if (shown_) {
+    drawnAreas_ = areaCounter_;
+    drewPanels_ = shown_ && !panels_.empty();
+    if (drewPanels_) {
         for (const auto& panel : panels_) panel();
     }
 
@@ -66,12 +68,16 @@ void ImGuiLayer::Frame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+// ImGui's wishes come from the last frame, which may still have shown the panels just hidden:
+// only what is drawn and still shown takes the mouse and the keys.
 bool ImGuiLayer::wantsMouse() const {
-    return initialized_ && ImGui::GetIO().WantCaptureMouse;
+    return initialized_ && ((drewPanels_ && shown_) || drawnAreas_ > 0) &&
+           ImGui::GetIO().WantCaptureMouse;
 }
 
 bool ImGuiLayer::wantsKeyboard() const {
-    return initialized_ && ImGui::GetIO().WantCaptureKeyboard;
+    return initialized_ && ((drewPanels_ && shown_) || drawnAreas_ > 0) &&
+           ImGui::GetIO().WantCaptureKeyboard;
 }
 
 void ImGuiLayer::BeginArea(const GuiArea& area) {

@@ -1,7 +1,8 @@
 // ImGuiLayer: Dear ImGui over the game in the desktop window (development mode only). Each
 // frame it runs the GUI pass (OnGUI scripts; their areas become borderless ImGui windows at the
 // area's screen rectangle, text scaled by the area's transform) and, while shown, the
-// development panels the app added. F1 shows and hides the panels; the app decides that.
+// development panels the app added. The panels start hidden; F1 shows and hides them (the app
+// decides that). Hidden, they take no clicks or keys: the game gets them all.
 //
 //   ImGuiLayer overlay;
 //   overlay.Init(window);
@@ -34,7 +35,8 @@ public:
 
     // Builds and draws one ImGui frame into the bound framebuffer.
     void Frame();
-    // The pointer or keyboard is over an ImGui window: the game should not see it this frame.
+    // The pointer or keyboard is over a shown ImGui window: the game should not see it this
+    // frame.
     bool wantsMouse() const;
     bool wantsKeyboard() const;
 
@@ -43,8 +45,11 @@ public:
 
 private:
     bool initialized_ = false;
-    bool shown_ = true;
+    bool shown_ = false;
     int areaCounter_ = 0;
+    // What the last frame drew: shown panels, and the GUI pass's areas.
+    bool drewPanels_ = false;
+    int drawnAreas_ = 0;
     std::vector<std::function<void()>> panels_;
 };
 
