@@ -116,10 +116,7 @@ void DrawLevel() {
         return;
     }
     const Korvan::Ecs::World& world = *level->world;
-    const int entities =
-        world.entityDataList.items.numberOfItems - world.entityDataList.freeIndices.numberOfItems;
-    ImGui::Text("Entities %d   Archetypes %d", entities,
-                static_cast<int>(world.archetypeMap.archetypes.size()));
+    ImGui::Text("Entities %d   Archetypes %d", world.AliveCount(), world.ArchetypeCount());
     Korvan::Grid::GridComp* grid = Korvan::Grid::FindGrid(*level->world);
     if (grid == nullptr || !grid->gridContainer) return;
     const Platform::Vector2Int size = grid->description().size;

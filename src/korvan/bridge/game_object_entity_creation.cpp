@@ -7,6 +7,7 @@
 #include "korvan/bridge/game_object_entity_pool.h"
 #include "korvan/bridge/pool_manager.h"
 #include "korvan/bridge/transform_comp.h"
+#include "korvan/ecs/filter.h"
 #include "platform/log/log.h"
 #include "platform/resources/instantiate.h"
 
@@ -201,16 +202,11 @@ void GameObjectEntityCreation::UnBindGameObject(Ecs::Entity entity) {
 }
 
 void GameObjectEntityCreation::ForgetWorld(Ecs::World& world) {
-    for (const auto& archetype : world.archetypeMap.archetypes) {
-        auto* pool = archetype->GetComponentPool<GameObjectEntityComp>();
-        if (pool == nullptr) continue;
-        for (int r = 0; r < archetype->entities.numberOfItems; ++r) {
-            GameObjectEntityComp& comp = (*pool)[r];
-            if (GameObjectEntity* script = comp.gameObjectEntity.get())
-                if (script->entity.world == &world) script->entity = Ecs::Entity::Null;
-            comp.gameObjectEntity.reset();
-        }
-    }
+    world.Q().For<GameObjectEntityComp>([&](GameObjectEntityComp& comp) {
+        if (GameObjectEntity* script = comp.gameObjectEntity.get())
+            if (script->entity.world == &world) script->entity = Ecs::Entity::Null;
+        comp.gameObjectEntity.reset();
+    });
 }
 
 void GameObjectEntityCreation::SetupGameObjectEntity(Ecs::World& world, Ecs::Entity entity,
@@ -251,18 +247,14 @@ void GameObjectEntityCreation::AddComponents(Ecs::World& world, Ecs::Entity e,
                                              GameObjectEntity* gameObjectEntity) {
     KORVAN_ASSERT(world.IsEntityAlive(e.id), "AddComponents on an entity that is not alive");
     gameObjectEntity->entity = e;
-    Ecs::EntityData& d = world.entityDataList[e.id.idx];
     // Two scripts for one type set the same bit: one component, the later value kept.
-    for (SerializedComponent<>* serialized : componentBuffer)
-        d.componentBitSet.SetBit(serialized->GetId());
-    d.componentBitSet.SetBit(Ecs::ComponentInfo<TransformComp>::Id());
-    d.componentBitSet.SetBit(Ecs::ComponentInfo<GameObjectEntityComp>::Id());
+    Ecs::BitSet added = Ecs::BitSetFactory::CreateComponentBitSet();
+    for (SerializedComponent<>* serialized : componentBuffer) added.SetBit(serialized->GetId());
+    added.SetBit(Ecs::ComponentInfo<TransformComp>::Id());
+    added.SetBit(Ecs::ComponentInfo<GameObjectEntityComp>::Id());
 
     // One move for the whole set, immediate even while a filter iterates.
-    Ecs::Archetype* archetype = world.CreateArchetype(d.componentBitSet);
-    if (archetype != d.archetype) world.ChangeArchetype(e.id, archetype);
-    const int row = d.archetypeIdx;
-
+    const auto [archetype, row] = Ecs::Detail::WorldAccess::AddComponentSet(world, e.id, added);
     for (SerializedComponent<>* serialized : componentBuffer) serialized->SetValue(*archetype, row);
     (*archetype->GetComponentPool<TransformComp>())[row].transform = gameObjectEntity->transform();
     (*archetype->GetComponentPool<GameObjectEntityComp>())[row].gameObjectEntity = gameObjectEntity;

@@ -20,15 +20,17 @@ public:
     explicit Archetype(const BitSet& componentBitSet);
 
     // None when the archetype lacks the type.
-    IComponentPool* GetComponentPool(int componentId) const {
+    [[nodiscard]] IComponentPool* GetComponentPool(int componentId) const {
         for (std::size_t k = 0; k < componentIds.size(); ++k)
             if (componentIds[k] == componentId) return componentPools[k].get();
         return nullptr;
     }
     template <class T>
-    ComponentPool<T>* GetComponentPool() const {
+    [[nodiscard]] ComponentPool<T>* GetComponentPool() const {
         return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentInfo<T>::Id()));
     }
+
+    EntityId EntityIdAt(int row) const { return entities[row].id; }
 
     // The short type names, each followed by ",".
     std::string ToString() const;

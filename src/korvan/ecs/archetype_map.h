@@ -25,7 +25,8 @@ public:
     ArchetypeMap& operator=(const ArchetypeMap&) = delete;
 
     // The archetype of exactly this set, created (and reported) the first time it is asked for.
-    Archetype* GetArchetype(const BitSet& componentBitSet, bool& newArchetypeGenerated);
+    [[nodiscard]] Archetype* GetArchetype(const BitSet& componentBitSet,
+                                          bool& newArchetypeGenerated);
 
     // Creation order; never shrinks.
     std::vector<std::unique_ptr<Archetype>> archetypes;

@@ -22,7 +22,7 @@ public:
 
     int NumberOfSets() const { return numberOfSets_; }
 
-    bool IsBitSet(int componentPoolIdx) const {
+    [[nodiscard]] bool IsBitSet(int componentPoolIdx) const {
         KORVAN_ASSERT(InRange(componentPoolIdx), "bit index beyond the bit set");
         return (sets[static_cast<std::size_t>(componentPoolIdx / SetBitLenght)] >>
                 (componentPoolIdx % SetBitLenght)) &
@@ -40,21 +40,21 @@ public:
     }
     void ClearAll() { sets.fill(0); }
 
-    bool IsSame(const BitSet& other) const {
+    [[nodiscard]] bool IsSame(const BitSet& other) const {
         KORVAN_ASSERT(numberOfSets_ == other.numberOfSets_, "bit sets of different lengths");
         for (int w = 0; w < numberOfSets_; ++w)
             if (sets[static_cast<std::size_t>(w)] != other.sets[static_cast<std::size_t>(w)])
                 return false;
         return true;
     }
-    bool IsSubsetOf(const BitSet& other) const {
+    [[nodiscard]] bool IsSubsetOf(const BitSet& other) const {
         KORVAN_ASSERT(numberOfSets_ == other.numberOfSets_, "bit sets of different lengths");
         for (int w = 0; w < numberOfSets_; ++w)
             if (sets[static_cast<std::size_t>(w)] & ~other.sets[static_cast<std::size_t>(w)])
                 return false;
         return true;
     }
-    bool AnyMatchingBits(const BitSet& other) const {
+    [[nodiscard]] bool AnyMatchingBits(const BitSet& other) const {
         KORVAN_ASSERT(numberOfSets_ == other.numberOfSets_, "bit sets of different lengths");
         for (int w = 0; w < numberOfSets_; ++w)
             if (sets[static_cast<std::size_t>(w)] & other.sets[static_cast<std::size_t>(w)])
@@ -99,7 +99,7 @@ public:
     };
     Range Iterate() const { return Range{this}; }
 
-    int NumberOfSetBits() const {
+    [[nodiscard]] int NumberOfSetBits() const {
         int n = 0;
         for (int w = 0; w < numberOfSets_; ++w)
             n += std::popcount(sets[static_cast<std::size_t>(w)]);

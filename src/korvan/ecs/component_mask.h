@@ -16,7 +16,7 @@ public:
     void ExcludeComponent(int componentPoolIdx) { excludeComponentSet.SetBit(componentPoolIdx); }
 
     // The empty mask accepts every set, the empty set included.
-    bool IsCompatible(const BitSet& componentBitSet) const {
+    [[nodiscard]] bool IsCompatible(const BitSet& componentBitSet) const {
         return includeComponentSet.IsSubsetOf(componentBitSet) &&
                !excludeComponentSet.AnyMatchingBits(componentBitSet);
     }

@@ -27,19 +27,19 @@ public:
 
     static const Entity Null;
 
-    bool IsAlive() const;
+    [[nodiscard]] bool IsAlive() const;
     // Compares the id only; the world is not looked at.
-    bool IsNull() const { return id == EntityId{-1, -1}; }
-    std::string ToString() const;
+    [[nodiscard]] bool IsNull() const { return id == EntityId{-1, -1}; }
+    [[nodiscard]] std::string ToString() const;
 
     template <class T>
     void AddComponent(const T& componentValue = T{}) const;
     template <class T>
     void RemoveComponent() const;
     template <class T>
-    T& GetComponent() const;
+    [[nodiscard]] T& GetComponent() const;
     template <class T>
-    bool HasComponent() const;
+    [[nodiscard]] bool HasComponent() const;
     void Destroy() const;
 
     // Equality ignores the world.

@@ -12,11 +12,6 @@ namespace Korvan::Ecs {
 
 class World;
 
-namespace Detail {
-// The slot of a live entity, or none; playback skips entities that died meanwhile.
-EntityData* LiveSlot(World& world, EntityId entityId);
-}  // namespace Detail
-
 class IOperationPool {
 public:
     virtual ~IOperationPool() = default;
@@ -30,6 +25,11 @@ public:
     // Already listed among the command buffer's used pools.
     bool listedAsUsed = false;
 };
+
+namespace Detail {
+// The slot of a live entity, or none; playback skips entities that died meanwhile.
+EntityData* LiveSlot(World& world, EntityId entityId);
+}  // namespace Detail
 
 template <class T>
 struct AddComponentOperation {

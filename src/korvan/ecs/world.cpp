@@ -6,9 +6,41 @@
 namespace Korvan::Ecs {
 
 namespace Detail {
-EntityData* LiveSlot(World& world, EntityId entityId) {
+
+EntityDataList& WorldAccess::Slots(World& world) {
+    return world.entityDataList;
+}
+const EntityDataList& WorldAccess::Slots(const World& world) {
+    return world.entityDataList;
+}
+ArchetypeMap& WorldAccess::Archetypes(World& world) {
+    return world.archetypeMap;
+}
+const std::vector<std::unique_ptr<Query>>& WorldAccess::Queries(const World& world) {
+    return world.queries;
+}
+EntityCommandBuffer& WorldAccess::CommandBuffer(World& world) {
+    return world.entityCommandBuffer;
+}
+int WorldAccess::LockCount(const World& world) {
+    return world.componentOperationLock;
+}
+EntityData* WorldAccess::LiveSlot(World& world, EntityId entityId) {
     return world.IsEntityAlive(entityId) ? &world.entityDataList[entityId.idx] : nullptr;
 }
+EntityData* LiveSlot(World& world, EntityId entityId) {
+    return WorldAccess::LiveSlot(world, entityId);
+}
+
+Row WorldAccess::AddComponentSet(World& world, EntityId entityId, const BitSet& added) {
+    KORVAN_ASSERT(world.IsEntityAlive(entityId), "AddComponentSet on an entity that is not alive");
+    EntityData& d = world.entityDataList[entityId.idx];
+    for (int id : added.Iterate()) d.componentBitSet.SetBit(id);
+    Archetype* archetype = world.CreateArchetype(d.componentBitSet);
+    if (archetype != d.archetype) world.ChangeArchetype(entityId, archetype);
+    return Row{d.archetype, d.archetypeIdx};
+}
+
 }  // namespace Detail
 
 World::World(int entityCapacity)
@@ -35,15 +67,27 @@ void World::DestroyEntity(EntityId entityId) {
     EntityData& d = entityDataList[entityId.idx];
     if (Archetype* archetype = d.archetype) {
         const int r = d.archetypeIdx;
-        ECSDynamicArray<Entity>& entities = archetype->entities;
-        const int last = entities.numberOfItems - 1;
-        entities[r] = entities[last];
-        entities.numberOfItems = last;
-        entities[last] = Entity();
         for (auto& pool : archetype->componentPools) pool->SwapAndRemove(r);
-        if (r != last) entityDataList[entities[r].id.idx].archetypeIdx = r;
+        RemoveEntityRow(*archetype, r);
     }
     entityDataList.Free(entityId.idx);
+}
+
+void World::RemoveEntityRow(Archetype& archetype, int r) {
+    ECSDynamicArray<Entity>& entities = archetype.entities;
+    const int last = entities.numberOfItems - 1;
+    entities[r] = entities[last];
+    entities.numberOfItems = last;
+    entities[last] = Entity();
+    if (r != last) entityDataList[entities[r].id.idx].archetypeIdx = r;
+}
+
+int World::AliveCount() const {
+    return entityDataList.items.numberOfItems - entityDataList.freeIndices.numberOfItems;
+}
+
+int World::ArchetypeCount() const {
+    return static_cast<int>(archetypeMap.archetypes.size());
 }
 
 void World::UnlockComponentOperation() {
@@ -84,13 +128,7 @@ void World::ChangeArchetype(EntityId entityId, Archetype* newArchetype) {
         }
     }
     for (; j < oldIds.size(); ++j) oldArchetype->componentPools[j]->SwapAndRemove(oldRow);
-
-    ECSDynamicArray<Entity>& entities = oldArchetype->entities;
-    const int last = entities.numberOfItems - 1;
-    entities[oldRow] = entities[last];
-    entities.numberOfItems = last;
-    entities[last] = Entity();
-    if (oldRow != last) entityDataList[entities[oldRow].id.idx].archetypeIdx = oldRow;
+    RemoveEntityRow(*oldArchetype, oldRow);
 }
 
 Archetype* World::CreateArchetype(const BitSet& componentBitSet) {

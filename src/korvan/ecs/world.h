@@ -21,6 +21,32 @@
 namespace Korvan::Ecs {
 
 class Filter;
+class World;
+
+namespace Detail {
+// Where an entity's values live: its archetype and row.
+struct Row {
+    Archetype* archetype = nullptr;
+    int row = 0;
+};
+
+// The world's insides, for the parts of the framework that fill rows themselves (the engine
+// bridge's binding) and for tests that check the bookkeeping.
+struct WorldAccess {
+    static EntityDataList& Slots(World& world);
+    static const EntityDataList& Slots(const World& world);
+    static ArchetypeMap& Archetypes(World& world);
+    static const std::vector<std::unique_ptr<Query>>& Queries(const World& world);
+    static EntityCommandBuffer& CommandBuffer(World& world);
+    static int LockCount(const World& world);
+    // The slot of a live entity, or none.
+    static EntityData* LiveSlot(World& world, EntityId entityId);
+    // Gives a live entity every type of the set it lacks in one move, immediate even while
+    // locked, and returns its row: the columns it did not have before are the caller's to
+    // write. New archetypes are offered to the queries.
+    static Row AddComponentSet(World& world, EntityId entityId, const BitSet& added);
+};
+}  // namespace Detail
 
 class World {
 public:
@@ -31,7 +57,7 @@ public:
     World& operator=(const World&) = delete;
 
     // Never deferred, also not during an iteration.
-    Entity CreateEntity();
+    [[nodiscard]] Entity CreateEntity();
     // Deferred while locked. A handle that is no longer alive leaves the slot alone.
     void DestroyEntity(EntityId entityId);
 
@@ -44,12 +70,12 @@ public:
     void RemoveComponent(EntityId entityId);
     // The current set: an addition recorded during an iteration answers false until playback.
     template <class T>
-    bool HasComponent(EntityId entity) const;
+    [[nodiscard]] bool HasComponent(EntityId entity) const;
     // Valid until the entity's row moves. The entity must be alive and have T.
     template <class T>
-    T& GetComponent(EntityId entity);
+    [[nodiscard]] T& GetComponent(EntityId entity);
 
-    bool IsEntityAlive(EntityId entity) const {
+    [[nodiscard]] bool IsEntityAlive(EntityId entity) const {
         return entity.idx >= 0 && entity.idx < entityDataList.items.numberOfItems &&
                entityDataList[entity.idx].generationId == entity.generationId;
     }
@@ -58,23 +84,35 @@ public:
     // The outermost unlock plays back the command buffer before returning.
     void UnlockComponentOperation();
 
-    // Immediate whatever the lock: the new archetype's columns that the entity did not carry
-    // before are left for the caller to write.
-    void ChangeArchetype(EntityId entityId, Archetype* newArchetype);
-    Archetype* CreateArchetype(const BitSet& componentBitSet);
-
-    Query* GetQuery(const ComponentMask& componentMaskRef);
-    // Offers a newly created archetype to every query.
-    void UpdateQueries(Archetype* newArchetype);
-
     // Keyed by T as written at the call. Not owned. A second object under the same T is refused.
     template <class T>
     void Inject(T* value);
     // None when nothing was injected under exactly T.
     template <class T>
-    T* GetInjection() const;
+    [[nodiscard]] T* GetInjection() const;
 
     [[nodiscard]] Filter Q(int tag = 0);
+
+    // For overlays and diagnostics.
+    [[nodiscard]] int AliveCount() const;
+    [[nodiscard]] int ArchetypeCount() const;
+
+private:
+    friend class Filter;
+    friend class EntityCommandBuffer;
+    friend struct Detail::WorldAccess;
+
+    // Immediate whatever the lock: the new archetype's columns that the entity did not carry
+    // before are left for the caller to write.
+    void ChangeArchetype(EntityId entityId, Archetype* newArchetype);
+    Archetype* CreateArchetype(const BitSet& componentBitSet);
+    // Takes row r out of the archetype, filling it with the last row; the slot of the entity
+    // moved into r learns its new row. Each column's value leaves through its own pool.
+    void RemoveEntityRow(Archetype& archetype, int r);
+
+    Query* GetQuery(const ComponentMask& componentMaskRef);
+    // Offers a newly created archetype to every query.
+    void UpdateQueries(Archetype* newArchetype);
 
     EntityDataList entityDataList;
     ArchetypeMap archetypeMap;

@@ -36,7 +36,7 @@ public:
 
     // False (with an error logged) when the path has no scene; the engine then runs an empty
     // scene.
-    bool Boot(const std::string& firstScenePath);
+    [[nodiscard]] bool Boot(const std::string& firstScenePath);
     void Step(float deltaSeconds);
     // Quit notification, then every object is destroyed (OnDestroy runs), kept ones too.
     void Shutdown();

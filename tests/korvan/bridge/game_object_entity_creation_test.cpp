@@ -37,7 +37,8 @@ public:
 class Note : public Platform::Script {};
 
 int ComponentCount(Ecs::World& world, Entity e) {
-    return world.entityDataList[e.id.idx].componentBitSet.NumberOfSetBits();
+    const Ecs::Archetype* archetype = Ecs::Detail::WorldAccess::Slots(world)[e.id.idx].archetype;
+    return archetype == nullptr ? 0 : static_cast<int>(archetype->componentIds.size());
 }
 
 TEST_F(BridgeTest, ASceneBindsBeforeItsLevelScriptAndKeepsOnlyTheValues) {

@@ -12,6 +12,7 @@ using Testing::B;
 using Testing::C;
 using Testing::EcsTest;
 using Testing::Hooked;
+using Testing::PlaceOf;
 
 using ArchetypeTest = EcsTest;
 
@@ -29,10 +30,10 @@ TEST_F(ArchetypeTest, BothOrdersOfAddingReachTheSameArchetype) {
     const Entity ba = world.CreateEntity();
     ba.AddComponent<B>({3});
     ba.AddComponent<A>({4});
-    Archetype* shared = world.entityDataList[ab.id.idx].archetype;
-    EXPECT_EQ(shared, world.entityDataList[ba.id.idx].archetype);
+    Archetype* shared = PlaceOf(world, ab).archetype;
+    EXPECT_EQ(shared, PlaceOf(world, ba).archetype);
     // {A}, {A, B} and {B}: each path made its own intermediate archetype.
-    EXPECT_EQ(world.archetypeMap.archetypes.size(), 3u);
+    EXPECT_EQ(world.ArchetypeCount(), 3);
     EXPECT_EQ(shared->componentIds, (std::vector<int>{ComponentInfo<A>::id, ComponentInfo<B>::id}));
     EXPECT_EQ(shared->ToString(), "A,B,");
     EXPECT_EQ(ba.GetComponent<A>().value, 4);
@@ -40,29 +41,29 @@ TEST_F(ArchetypeTest, BothOrdersOfAddingReachTheSameArchetype) {
 }
 
 TEST_F(ArchetypeTest, LookupCreatesOnceAndCaches) {
-    World world;
+    ArchetypeMap map;
     bool created = false;
-    Archetype* first = world.archetypeMap.GetArchetype(SetOf({ComponentInfo<A>::id}), created);
+    Archetype* first = map.GetArchetype(SetOf({ComponentInfo<A>::id}), created);
     EXPECT_TRUE(created);
-    EXPECT_EQ(world.archetypeMap.cachedArchetype, first);
-    Archetype* other = world.archetypeMap.GetArchetype(SetOf({ComponentInfo<B>::id}), created);
+    EXPECT_EQ(map.cachedArchetype, first);
+    Archetype* other = map.GetArchetype(SetOf({ComponentInfo<B>::id}), created);
     EXPECT_TRUE(created);
-    EXPECT_EQ(world.archetypeMap.GetArchetype(SetOf({ComponentInfo<A>::id}), created), first);
+    EXPECT_EQ(map.GetArchetype(SetOf({ComponentInfo<A>::id}), created), first);
     EXPECT_FALSE(created);
-    EXPECT_EQ(world.archetypeMap.GetArchetype(SetOf({ComponentInfo<B>::id}), created), other);
+    EXPECT_EQ(map.GetArchetype(SetOf({ComponentInfo<B>::id}), created), other);
     EXPECT_FALSE(created);
 
-    Archetype* empty = world.archetypeMap.GetArchetype(SetOf({}), created);
+    Archetype* empty = map.GetArchetype(SetOf({}), created);
     EXPECT_TRUE(created);
     EXPECT_TRUE(empty->componentPools.empty());
     EXPECT_EQ(empty->ToString(), "");
-    EXPECT_EQ(world.archetypeMap.GetArchetype(SetOf({}), created), empty);
+    EXPECT_EQ(map.GetArchetype(SetOf({}), created), empty);
     EXPECT_FALSE(created);
 }
 
 TEST_F(ArchetypeTest, ManySetsShareBucketsWithoutMixingUp) {
     // Every set of 6 types: 64 archetypes, chains in the 128 buckets.
-    World world;
+    ArchetypeMap map;
     const int ids[] = {1, 2, 3, 4, 5, 6};
     std::vector<Archetype*> found;
     for (int mask = 0; mask < 64; ++mask) {
@@ -70,7 +71,7 @@ TEST_F(ArchetypeTest, ManySetsShareBucketsWithoutMixingUp) {
         for (int k = 0; k < 6; ++k)
             if (mask & (1 << k)) s.SetBit(ids[k]);
         bool created = false;
-        found.push_back(world.archetypeMap.GetArchetype(s, created));
+        found.push_back(map.GetArchetype(s, created));
         EXPECT_TRUE(created);
     }
     for (int mask = 63; mask >= 0; --mask) {
@@ -78,8 +79,7 @@ TEST_F(ArchetypeTest, ManySetsShareBucketsWithoutMixingUp) {
         for (int k = 0; k < 6; ++k)
             if (mask & (1 << k)) s.SetBit(ids[k]);
         bool created = true;
-        EXPECT_EQ(world.archetypeMap.GetArchetype(s, created),
-                  found[static_cast<std::size_t>(mask)]);
+        EXPECT_EQ(map.GetArchetype(s, created), found[static_cast<std::size_t>(mask)]);
         EXPECT_FALSE(created);
         EXPECT_TRUE(found[static_cast<std::size_t>(mask)]->componentBitSet.IsSame(s));
     }
@@ -93,23 +93,23 @@ TEST_F(ArchetypeTest, MovingCopiesSharedValuesAndFillsTheOldRow) {
         e[i].AddComponent<A>({i});
         e[i].AddComponent<B>({i * 10});
     }
-    Archetype* ab = world.entityDataList[0].archetype;
+    Archetype* ab = PlaceOf(world, e[0]).archetype;
 
-    // By hand, the way the engine bridge does it: the new column stays unwritten.
-    EntityData& d = world.entityDataList[0];
-    d.componentBitSet.SetBit(ComponentInfo<C>::id);
-    Archetype* abc = world.CreateArchetype(d.componentBitSet);
-    world.ChangeArchetype(e[0].id, abc);
-    EXPECT_EQ(d.archetype, abc);
-    EXPECT_EQ(d.archetypeIdx, 0);
+    // The engine bridge's path: the new column stays unwritten.
+    const Detail::Row abc =
+        Detail::WorldAccess::AddComponentSet(world, e[0].id, SetOf({ComponentInfo<C>::id}));
+    EXPECT_NE(abc.archetype, ab);
+    EXPECT_EQ(abc.archetype->ToString(), "A,B,C,");
+    EXPECT_EQ(PlaceOf(world, e[0]).archetype, abc.archetype);
+    EXPECT_EQ(abc.row, 0);
     EXPECT_EQ(e[0].GetComponent<A>().value, 0);
     EXPECT_EQ(e[0].GetComponent<B>().value, 0);
     EXPECT_EQ(e[0].GetComponent<C>().value, 0);
     e[0].GetComponent<C>().value = 7;
 
     EXPECT_EQ(ab->entities.numberOfItems, 2);
-    EXPECT_EQ(ab->entities[0], e[2]);
-    EXPECT_EQ(world.entityDataList[2].archetypeIdx, 0);
+    EXPECT_EQ(ab->EntityIdAt(0), e[2].id);
+    EXPECT_EQ(PlaceOf(world, e[2]).row, 0);
     EXPECT_EQ(e[2].GetComponent<B>().value, 20);
     for (auto& pool : ab->componentPools) EXPECT_EQ(pool->Count(), 2);
 }
@@ -135,14 +135,14 @@ TEST_F(ArchetypeTest, EmptiedArchetypesStayAndAreReused) {
     World world;
     const Entity e = world.CreateEntity();
     e.AddComponent<A>({1});
-    Archetype* a = world.entityDataList[0].archetype;
+    Archetype* a = PlaceOf(world, e).archetype;
     e.Destroy();
     EXPECT_EQ(a->entities.numberOfItems, 0);
-    EXPECT_EQ(world.archetypeMap.archetypes.size(), 1u);
+    EXPECT_EQ(world.ArchetypeCount(), 1);
     const Entity next = world.CreateEntity();
     next.AddComponent<A>({2});
-    EXPECT_EQ(world.entityDataList[next.id.idx].archetype, a);
-    EXPECT_EQ(world.archetypeMap.archetypes.size(), 1u);
+    EXPECT_EQ(PlaceOf(world, next).archetype, a);
+    EXPECT_EQ(world.ArchetypeCount(), 1);
 }
 
 }  // namespace

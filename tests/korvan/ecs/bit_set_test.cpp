@@ -58,12 +58,16 @@ TEST(BitSetTest, SetRelations) {
     EXPECT_TRUE(s.IsSame(empty));
 }
 
-TEST(BitSetTest, HashIsTheOrOfTheWords) {
+TEST(BitSetTest, EqualSetsHashAlikeAndSetsWithOneHashStayApart) {
+    // The hash follows the content, not the order the bits were set in.
+    EXPECT_EQ(BitSet::Hash(Set(2, {0, 1, 40})), BitSet::Hash(Set(2, {40, 1, 0})));
     EXPECT_NE(BitSet::Hash(Set(1, {1})), BitSet::Hash(Set(1, {1, 0})));
-    EXPECT_EQ(BitSet::Hash(Set(1, {0, 1})), BitSet::Hash(Set(1, {1, 0})));
-    // Bit 0 and bit 32 sit at the same place of their words.
-    EXPECT_EQ(BitSet::Hash(Set(2, {0})), BitSet::Hash(Set(2, {32})));
-    EXPECT_EQ(BitSet::Hash(Set(1, {31})), static_cast<int>(0x80000000u));
+    // A hash only says where a lookup starts; the comparison it ends with tells apart sets
+    // the hash cannot (bit 0 and bit 32 sit at the same place of their words).
+    const BitSet low = Set(2, {0});
+    const BitSet high = Set(2, {32});
+    EXPECT_FALSE(low.IsSame(high));
+    EXPECT_TRUE(low.IsSame(Set(2, {0})));
 }
 
 TEST(BitSetTest, WordCountCoversEveryId) {

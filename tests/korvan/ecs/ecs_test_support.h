@@ -39,6 +39,13 @@ inline void RegisterTestComponents() {
     ComponentIdManager::Init();
 }
 
+// Where the world keeps an entity's values: its archetype (none before its first component)
+// and row.
+inline Detail::Row PlaceOf(World& world, Entity e) {
+    const EntityData& d = Detail::WorldAccess::Slots(world)[e.id.idx];
+    return Detail::Row{d.archetype, d.archetypeIdx};
+}
+
 class EcsTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterTestComponents(); }

@@ -14,6 +14,7 @@ using Testing::A;
 using Testing::B;
 using Testing::EcsTest;
 using Testing::Hooked;
+using Testing::PlaceOf;
 
 using CommandBufferTest = EcsTest;
 
@@ -83,8 +84,7 @@ TEST_F(CommandBufferTest, BatchRules) {
             if (c.start == Start::WithHooked) e.AddComponent<Hooked>({100 + k});
         }
         const Entity target(&world, 0, 0);
-        Archetype* before = world.entityDataList[0].archetype;
-        const int rowBefore = world.entityDataList[0].archetypeIdx;
+        const Detail::Row before = PlaceOf(world, target);
         g_assigns = 0;
         g_resets = 0;
 
@@ -94,17 +94,20 @@ TEST_F(CommandBufferTest, BatchRules) {
         EXPECT_EQ(g_assigns, c.assigns);
         EXPECT_EQ(g_resets, c.resets);
         if (!c.destroyed) {
-            const EntityData& d = world.entityDataList[0];
+            const Detail::Row after = PlaceOf(world, target);
             EXPECT_EQ(target.HasComponent<Hooked>(), c.hasHooked);
             if (c.hasHooked) {
                 EXPECT_EQ(target.GetComponent<Hooked>().value, c.value);
             }
-            EXPECT_EQ(d.archetype != before || d.archetypeIdx != rowBefore, c.moved);
+            EXPECT_EQ(after.archetype != before.archetype || after.row != before.row, c.moved);
             if (c.start != Start::Bare) {
                 EXPECT_EQ(target.GetComponent<A>().value, 0);
             }
         } else {
-            EXPECT_EQ(world.entityDataList[0].generationId, -1);
+            // The slot is free: no archetype holds it and no handle of it is alive.
+            EXPECT_EQ(PlaceOf(world, target).archetype, nullptr);
+            for (int generation = 0; generation < 3; ++generation)
+                EXPECT_FALSE(world.IsEntityAlive({0, generation}));
         }
         const Entity neighbour(&world, 1, 0);
         if (c.start != Start::Bare) {
@@ -120,14 +123,14 @@ TEST_F(CommandBufferTest, SeveralChangesMoveTheEntityOnceToItsFinalSet) {
     World world;
     const Entity e = world.CreateEntity();
     e.AddComponent<B>();
-    const std::size_t archetypesBefore = world.archetypeMap.archetypes.size();
+    const int archetypesBefore = world.ArchetypeCount();
     world.Q().For<B>([](Entity visited, B&) {
         visited.AddComponent<A>({1});
         visited.AddComponent<Hooked>({2});
     });
     // Only {A, B, Hooked}; no {A, B} on the way.
-    EXPECT_EQ(world.archetypeMap.archetypes.size(), archetypesBefore + 1);
-    EXPECT_EQ(world.entityDataList[0].archetype->ToString(), "A,B,Hooked,");
+    EXPECT_EQ(world.ArchetypeCount(), archetypesBefore + 1);
+    EXPECT_EQ(PlaceOf(world, e).archetype->ToString(), "A,B,Hooked,");
     EXPECT_EQ(e.GetComponent<A>().value, 1);
     EXPECT_EQ(e.GetComponent<Hooked>().value, 2);
 }
@@ -149,14 +152,13 @@ TEST_F(CommandBufferTest, DestructionsComeFirstAndRowsStayConsistent) {
         }
     });
     EXPECT_FALSE(all[4].IsAlive());
-    EXPECT_EQ(world.entityDataList.freeIndices.numberOfItems, 1);
-    EXPECT_EQ(world.entityDataList[4].generationId, -1);
+    EXPECT_EQ(world.AliveCount(), 5);
     EXPECT_FALSE(all[1].HasComponent<B>());
-    for (const auto& archetype : world.archetypeMap.archetypes) {
+    for (const auto& archetype : Detail::WorldAccess::Archetypes(world).archetypes) {
         for (int r = 0; r < archetype->entities.numberOfItems; ++r) {
-            const EntityData& d = world.entityDataList[archetype->entities[r].id.idx];
-            EXPECT_EQ(d.archetype, archetype.get());
-            EXPECT_EQ(d.archetypeIdx, r);
+            const Detail::Row place = PlaceOf(world, Entity(&world, archetype->EntityIdAt(r)));
+            EXPECT_EQ(place.archetype, archetype.get());
+            EXPECT_EQ(place.row, r);
         }
         for (auto& pool : archetype->componentPools)
             EXPECT_EQ(pool->Count(), archetype->entities.numberOfItems);
@@ -183,7 +185,7 @@ TEST_F(CommandBufferTest, OperationPoolsAreCreatedOnceAndReused) {
     World world;
     const Entity e = world.CreateEntity();
     e.AddComponent<B>();
-    EntityCommandBuffer& buffer = world.entityCommandBuffer;
+    EntityCommandBuffer& buffer = Detail::WorldAccess::CommandBuffer(world);
     EXPECT_EQ(buffer.addOperationPoolMap[static_cast<std::size_t>(ComponentInfo<A>::id)], nullptr);
     world.Q().For<B>([](Entity v, B&) { v.AddComponent<A>({1}); });
     IOperationPool* pool =

@@ -29,7 +29,7 @@ std::vector<int> VisitedA(World& world, Filter filter) {
 
 TEST_F(FilterTest, IncludeAndExcludeSelectEntities) {
     World world;
-    world.CreateEntity();  // no components: never visited
+    (void)world.CreateEntity();  // no components: never visited
     world.CreateEntity().AddComponent<A>({1});
     const Entity ab = world.CreateEntity();
     ab.AddComponent<A>({2});
@@ -172,7 +172,7 @@ TEST_F(FilterTest, DestroyingDuringTheWalkIsDeferredAndDisturbsNothing) {
     EXPECT_EQ(visits.size(), 100u);
     for (const auto& [value, count] : visits) EXPECT_EQ(count, 1) << value;
     for (const Entity& e : all) EXPECT_FALSE(e.IsAlive());
-    EXPECT_EQ(world.entityDataList.freeIndices.numberOfItems, 100);
+    EXPECT_EQ(world.AliveCount(), 0);
 }
 
 TEST_F(FilterTest, AdditionsDuringTheWalkApplyWhenItEnds) {
@@ -206,9 +206,9 @@ TEST_F(FilterTest, NestedIterationsPlayBackOnlyAtTheOutermostEnd) {
         world.Q().For<D>([](D&) { FAIL(); });
         world.Q().For<A>([&](Entity inner, A&) { inner.AddComponent<B>({5}); });
         EXPECT_FALSE(outer.HasComponent<B>());
-        EXPECT_EQ(world.componentOperationLock, 1);
+        EXPECT_EQ(Detail::WorldAccess::LockCount(world), 1);
     });
-    EXPECT_EQ(world.componentOperationLock, 0);
+    EXPECT_EQ(Detail::WorldAccess::LockCount(world), 0);
     EXPECT_EQ(e.GetComponent<B>().value, 5);
 }
 
@@ -238,7 +238,7 @@ TEST_F(FilterTest, AThrowingCallbackStillReleasesTheLock) {
         throw std::runtime_error("callback failed");
     }),
                  std::runtime_error);
-    EXPECT_EQ(world.componentOperationLock, 0);
+    EXPECT_EQ(Detail::WorldAccess::LockCount(world), 0);
     EXPECT_EQ(e.GetComponent<B>().value, 9);
     e.RemoveComponent<B>();
     EXPECT_FALSE(e.HasComponent<B>());
@@ -252,9 +252,9 @@ TEST_F(FilterTest, RowsAddedDirectlyDuringTheWalkAreNotVisited) {
         ++visits;
         // The engine bridge's path is immediate even while locked.
         const Entity fresh = world.CreateEntity();
-        EntityData& d = world.entityDataList[fresh.id.idx];
-        d.componentBitSet.SetBit(ComponentInfo<A>::id);
-        world.ChangeArchetype(fresh.id, world.CreateArchetype(d.componentBitSet));
+        BitSet justA = BitSetFactory::CreateComponentBitSet();
+        justA.SetBit(ComponentInfo<A>::id);
+        (void)Detail::WorldAccess::AddComponentSet(world, fresh.id, justA);
         fresh.GetComponent<A>().value = 2;
     });
     EXPECT_EQ(visits, 1);
@@ -316,14 +316,15 @@ TEST_F(FilterTest, EqualConditionsShareOneQuery) {
     world.Q().Exclude<B>().For<A>([](A&) {});
     world.Q().For<A>([](A&) {});
     world.Q().Exclude<B>().Include<A>().For([](Entity) {});
-    EXPECT_EQ(world.queries.size(), 2u);
+    const auto& queries = Detail::WorldAccess::Queries(world);
+    EXPECT_EQ(queries.size(), 2u);
     // An archetype created after the query exists joins it.
     const Entity later = world.CreateEntity();
     later.AddComponent<A>();
     later.AddComponent<C>();
     EXPECT_EQ(VisitedA(world, world.Q().Exclude<B>()).size(), 2u);
-    EXPECT_EQ(world.queries.size(), 2u);
-    EXPECT_EQ(world.queries[0]->archetypes.size(), 2u);
+    EXPECT_EQ(queries.size(), 2u);
+    EXPECT_EQ(queries[0]->archetypes.size(), 2u);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ private:
         const int type = Pick(kTypes);
         const int value = Pick(1000);
         const int what = Pick(10);
-        if (world_.componentOperationLock > 0) {
+        if (Detail::WorldAccess::LockCount(world_) > 0) {
             if (what < 5) {
                 pending_.push_back({PendingOp::Add, e.id, type, value});
                 WorldAdd(e, type, value);
@@ -313,7 +313,7 @@ private:
         }
         EXPECT_EQ(visited, expected);
         if (depth == 0) {
-            EXPECT_EQ(world_.componentOperationLock, 0);
+            EXPECT_EQ(Detail::WorldAccess::LockCount(world_), 0);
             PlayBack();
         }
     }
@@ -329,22 +329,22 @@ private:
     }
 
     void CheckInvariants() {
-        ASSERT_EQ(world_.componentOperationLock, 0);
+        ASSERT_EQ(Detail::WorldAccess::LockCount(world_), 0);
         EXPECT_EQ(g_assigns, assigns_);
         EXPECT_EQ(g_resets, resets_);
-        const EntityDataList& list = world_.entityDataList;
+        const EntityDataList& list = Detail::WorldAccess::Slots(world_);
         ASSERT_EQ(list.items.numberOfItems, static_cast<int>(slotGen_.size()));
         std::vector<int> freeIndices(
             list.freeIndices.items.begin(),
             list.freeIndices.items.begin() + list.freeIndices.numberOfItems);
         ASSERT_EQ(freeIndices, freeStack_);
         int rows = 0;
-        for (const auto& archetype : world_.archetypeMap.archetypes) {
+        for (const auto& archetype : Detail::WorldAccess::Archetypes(world_).archetypes) {
             const int n = archetype->entities.numberOfItems;
             rows += n;
             for (const auto& pool : archetype->componentPools) ASSERT_EQ(pool->Count(), n);
             for (int r = 0; r < n; ++r) {
-                const Entity e = archetype->entities[r];
+                const Entity e(&world_, archetype->EntityIdAt(r));
                 const EntityData& d = list[e.id.idx];
                 ASSERT_EQ(d.archetype, archetype.get());
                 ASSERT_EQ(d.archetypeIdx, r);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unordered_set>
+#include <vector>
 
 #include "ecs_test_support.h"
 #include "korvan/ecs/world.h"
@@ -14,6 +15,7 @@ using Testing::A;
 using Testing::B;
 using Testing::EcsTest;
 using Testing::Hooked;
+using Testing::PlaceOf;
 
 using WorldTest = EcsTest;
 
@@ -46,7 +48,9 @@ TEST_F(WorldTest, FreedSlotsAreReusedLastFirstWithTheNextGeneration) {
     EXPECT_FALSE(e[3].IsAlive());
     EXPECT_TRUE(again.IsAlive());
     again.Destroy();
-    EXPECT_EQ(world.entityDataList[3].generationId, -2);
+    // A free slot matches no handle, old or new.
+    for (int generation = 0; generation < 3; ++generation)
+        EXPECT_FALSE(world.IsEntityAlive({3, generation}));
     EXPECT_EQ(world.CreateEntity().id, (EntityId{3, 2}));
 
     e[1].Destroy();
@@ -61,8 +65,10 @@ TEST_F(WorldTest, DestroyingADeadHandleLeavesTheSlotAlone) {
     e.AddComponent<A>({1});
     e.Destroy();
     e.Destroy();
-    EXPECT_EQ(world.entityDataList.freeIndices.numberOfItems, 1);
+    EXPECT_EQ(world.AliveCount(), 0);
     const Entity reuse = world.CreateEntity();
+    // Freed once: the slot comes back once, with the next generation.
+    EXPECT_EQ(reuse.id, (EntityId{0, 1}));
     reuse.AddComponent<A>({2});
     // The stale handle addresses the same slot; it must not touch the new occupant.
     e.Destroy();
@@ -94,22 +100,28 @@ TEST_F(WorldTest, EqualityAndHashIgnoreTheWorld) {
 
 TEST_F(WorldTest, SlotTableGrowsPastItsCapacity) {
     World world(64);
-    for (int i = 0; i < 64; ++i) world.CreateEntity();
-    EXPECT_EQ(world.entityDataList.items.Capacity(), 64);
+    std::vector<Entity> first;
+    for (int i = 0; i < 64; ++i) {
+        first.push_back(world.CreateEntity());
+        first.back().AddComponent<A>({i});
+    }
     const Entity e65 = world.CreateEntity();
-    EXPECT_EQ(world.entityDataList.items.Capacity(), 128);
-    EXPECT_EQ(world.entityDataList[64].componentBitSet.NumberOfSets(),
-              BitSetFactory::ComponentNumberOfSets());
+    EXPECT_EQ(e65.id, (EntityId{64, 0}));
     e65.AddComponent<A>({65});
     EXPECT_EQ(e65.GetComponent<A>().value, 65);
+    EXPECT_EQ(world.AliveCount(), 65);
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_TRUE(first[static_cast<std::size_t>(i)].IsAlive());
+        EXPECT_EQ(first[static_cast<std::size_t>(i)].GetComponent<A>().value, i);
+    }
 }
 
 TEST_F(WorldTest, TinyCapacitiesStillGrow) {
     for (int capacity : {0, 1, 3}) {
         World world(capacity);
-        for (int i = 0; i < 10; ++i) world.CreateEntity();
+        for (int i = 0; i < 10; ++i) (void)world.CreateEntity();
         for (int i = 0; i < 10; ++i) world.DestroyEntity({i, 0});
-        EXPECT_EQ(world.entityDataList.freeIndices.numberOfItems, 10);
+        EXPECT_EQ(world.AliveCount(), 0);
         EXPECT_EQ(world.CreateEntity().id, (EntityId{9, 1}));
     }
 }
@@ -125,31 +137,31 @@ TEST_F(WorldTest, AddingAPresentComponentOverwritesInPlaceWithoutTheAssignHook) 
     const Entity e = world.CreateEntity();
     e.AddComponent<Hooked>({1});
     EXPECT_EQ(assigns, 1);
-    Archetype* archetype = world.entityDataList[e.id.idx].archetype;
+    Archetype* archetype = PlaceOf(world, e).archetype;
     Hooked& ref = e.GetComponent<Hooked>();
     e.AddComponent<Hooked>({2});
     EXPECT_EQ(assigns, 1);
-    EXPECT_EQ(world.entityDataList[e.id.idx].archetype, archetype);
+    EXPECT_EQ(PlaceOf(world, e).archetype, archetype);
     EXPECT_EQ(&ref, &e.GetComponent<Hooked>());
     EXPECT_EQ(ref.value, 2);
 
     e.RemoveComponent<A>();
-    EXPECT_EQ(world.entityDataList[e.id.idx].archetype, archetype);
+    EXPECT_EQ(PlaceOf(world, e).archetype, archetype);
     EXPECT_TRUE(e.HasComponent<Hooked>());
 }
 
 TEST_F(WorldTest, RemovingTheLastComponentLeavesTheEntityInTheEmptyArchetype) {
     World world;
     const Entity e = world.CreateEntity();
-    EXPECT_EQ(world.entityDataList[0].archetype, nullptr);
+    EXPECT_EQ(PlaceOf(world, e).archetype, nullptr);
     e.RemoveComponent<A>();
-    EXPECT_EQ(world.entityDataList[0].archetype, nullptr);
+    EXPECT_EQ(PlaceOf(world, e).archetype, nullptr);
     e.AddComponent<A>();
     e.RemoveComponent<A>();
-    const EntityData& d = world.entityDataList[0];
-    ASSERT_NE(d.archetype, nullptr);
-    EXPECT_EQ(d.archetype->componentPools.size(), 0u);
-    EXPECT_EQ(d.archetype->entities.numberOfItems, 1);
+    const Archetype* empty = PlaceOf(world, e).archetype;
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->componentPools.size(), 0u);
+    EXPECT_EQ(empty->entities.numberOfItems, 1);
 }
 
 TEST_F(WorldTest, DestroyingFillsTheHoleWithTheArchetypesLastEntity) {
@@ -163,26 +175,32 @@ TEST_F(WorldTest, DestroyingFillsTheHoleWithTheArchetypesLastEntity) {
         e[i].AddComponent<A>({i});
         e[i].AddComponent<Hooked>({i * 10});
     }
-    Archetype* archetype = world.entityDataList[0].archetype;
+    Archetype* archetype = PlaceOf(world, e[0]).archetype;
 
     e[3].Destroy();
     EXPECT_EQ(resets, std::vector<int>{30});
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(world.entityDataList[i].archetypeIdx, i);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(PlaceOf(world, e[i]).row, i);
 
     e[0].Destroy();
     EXPECT_EQ(resets, (std::vector<int>{30, 0}));
     EXPECT_EQ(archetype->entities.numberOfItems, 2);
-    EXPECT_EQ(archetype->entities[0], e[2]);
-    EXPECT_EQ(world.entityDataList[2].archetypeIdx, 0);
+    EXPECT_EQ(archetype->EntityIdAt(0), e[2].id);
+    EXPECT_EQ(PlaceOf(world, e[2]).row, 0);
     EXPECT_EQ(e[2].GetComponent<A>().value, 2);
     EXPECT_EQ(e[2].GetComponent<Hooked>().value, 20);
     EXPECT_EQ(e[1].GetComponent<A>().value, 1);
 
-    const EntityData& freed = world.entityDataList[0];
-    EXPECT_EQ(freed.archetype, nullptr);
-    EXPECT_EQ(freed.archetypeIdx, -1);
-    EXPECT_EQ(freed.componentBitSet.NumberOfSetBits(), 0);
-    EXPECT_EQ(freed.generationId, -1);
+    // The freed slot belongs to no archetype, its stale handle sees nothing, and it comes
+    // back empty with the next generation.
+    EXPECT_EQ(PlaceOf(world, e[0]).archetype, nullptr);
+    EXPECT_FALSE(e[0].HasComponent<A>());
+    int visited = 0;
+    world.Q().For([&](Entity v) { visited += v == e[0]; });
+    EXPECT_EQ(visited, 0);
+    const Entity reused = world.CreateEntity();
+    EXPECT_EQ(reused.id, (EntityId{0, 1}));
+    EXPECT_FALSE(reused.HasComponent<A>());
+    EXPECT_FALSE(reused.HasComponent<Hooked>());
 }
 
 TEST_F(WorldTest, InjectionsAreKeyedByTheExactType) {
@@ -205,7 +223,7 @@ TEST_F(WorldDeathTest, BrokenPreconditionsAreAssertions) {
     World world;
     const Entity e = world.CreateEntity();
     e.AddComponent<A>();
-    EXPECT_DEATH(e.GetComponent<B>(), "does not have");
+    EXPECT_DEATH((void)e.GetComponent<B>(), "does not have");
     EXPECT_DEATH(Entity().AddComponent<A>(), "without a world");
     int first = 1;
     int second = 2;
