@@ -3,11 +3,10 @@
 // hook reads the game through the traffic_* functions below (page_hook.h).
 #include <emscripten.h>
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 
+#include "app/frame_loop.h"
 #include "app/page_hook.h"
 #include "app/run.h"
 #include "platform/audio/audio.h"
@@ -21,41 +20,31 @@ namespace {
 
 // Where browser_store.js mounts the browser's storage.
 constexpr const char* kStoreFolder = "/persist";
-constexpr std::size_t kFrameWindow = 120;
 
 struct WebProgram {
     Platform::BrowserBackend backend;
     Platform::Engine engine{backend};
+    // Real time; the first frame after the page was hidden again takes the nominal step.
+    App::FrameLoop loop{engine,
+                        App::FrameClock::RealTime([this] { return backend.TakeResumed(); })};
     App::LoopFigures figures;
-    std::array<double, kFrameWindow> frameTimes{};
-    double lastFrameStart = 0;
-    bool stopped = false;
 
+    WebProgram() {
+        loop.afterFrame = [this] {
+            figures.frames = loop.frames();
+            figures.frameMs = loop.stats().RecentMean();
+            if (!figures.firstLevelFrameMs && App::LevelShown())
+                figures.firstLevelFrameMs = emscripten_get_now();
+            return true;
+        };
+    }
+
+    // One animation frame of the browser.
     void Frame() {
-        if (stopped) return;
-        const double begin = emscripten_get_now();
-        // The first frame, and the first after the page was hidden, take the nominal step.
-        const bool nominal = figures.frames == 0 || backend.TakeResumed();
-        const double dt = nominal ? 1.0 / 60.0 : (begin - lastFrameStart) / 1000.0;
-        lastFrameStart = begin;
-        engine.Step(static_cast<float>(dt));
-        const double end = emscripten_get_now();
-
-        frameTimes[static_cast<std::size_t>(figures.frames) % kFrameWindow] = end - begin;
-        ++figures.frames;
-        const std::size_t counted =
-            std::min(kFrameWindow, static_cast<std::size_t>(figures.frames));
-        double sum = 0;
-        for (std::size_t i = 0; i < counted; ++i) sum += frameTimes[i];
-        figures.frameMs = sum / static_cast<double>(counted);
-        if (!figures.firstLevelFrameMs && App::LevelShown()) figures.firstLevelFrameMs = end;
-
-        if (!engine.running()) {
-            // The game quit: the page stays, showing the last frame.
-            stopped = true;
-            engine.Shutdown();
-            emscripten_cancel_main_loop();
-        }
+        if (loop.ended() || loop.Frame()) return;
+        // The game quit: the page stays, showing the last frame.
+        engine.Shutdown();
+        emscripten_cancel_main_loop();
     }
 };
 

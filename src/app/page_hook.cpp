@@ -6,8 +6,8 @@
 #include "app/run_plan.h"
 #include "game/cars/car_comp.h"
 #include "game/cars/car_picking.h"
-#include "game/level/level_controller.h"
 #include "game/level/level_state.h"
+#include "game/level/running_level.h"
 #include "game/scenes/custom_scene_manager.h"
 #include "game/scenes/scene_loader_mono.h"
 #include "korvan/bridge/transform_comp.h"
@@ -26,18 +26,17 @@
 namespace App {
 
 bool LevelShown() {
-    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
-    return level && level->world && !Platform::FindObjectOfType<Game::SceneLoaderMono>(true);
+    return Game::RunningLevel().get() != nullptr &&
+           !Platform::FindObjectOfType<Game::SceneLoaderMono>(true);
 }
 
 std::string PageStatusJson(const LoopFigures& figures) {
     nlohmann::json status;
     status["scene"] = Platform::SceneManager::GetActiveScene().name();
     status["level"] = Game::CustomSceneManager::CurrentLevelNo();
-    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
-    status["state"] = level && level->world
-                          ? std::string(Game::GameStateName(level->levelState().state))
-                          : std::string();
+    Game::LevelController* level = Game::RunningLevel().get();
+    status["state"] =
+        level ? std::string(Game::GameStateName(level->levelState().state)) : std::string();
     status["frames"] = figures.frames;
     status["firstLevelFrameMs"] =
         figures.firstLevelFrameMs ? nlohmann::json(*figures.firstLevelFrameMs) : nlohmann::json();
@@ -52,8 +51,8 @@ std::optional<Platform::Vector2> CellCentreOnScreen(Platform::Vector2Int cell) {
 }
 
 std::optional<Platform::Vector2> CarPointOnScreen(const CarTarget& target, Platform::Vector2 at) {
-    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
-    if (!level || !level->world) return std::nullopt;
+    Game::LevelController* level = Game::RunningLevel().get();
+    if (level == nullptr) return std::nullopt;
     Korvan::Ecs::Entity car = Korvan::Ecs::Entity::Null;
     if (target.entity) {
         level->world->Q().Include<Game::CarComp>().For<Korvan::Bridge::TransformComp>(

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "app/frame_loop.h"
 #include "app/interrupts.h"
 #include "app/level_trace.h"
 #include "app/run_plan.h"
@@ -17,7 +18,7 @@
 #include "game/content/scene_flow_templates.h"
 #include "game/content/showcase_scene.h"
 #include "game/game_module.h"
-#include "game/level/level_controller.h"
+#include "game/level/running_level.h"
 #include "game/scenes/custom_scene_manager.h"
 #include "game/scenes/scene_loader_mono.h"
 #include "korvan/korvan_setup.h"
@@ -68,37 +69,32 @@ int RunHeadless(const Options& options) {
     Platform::Engine& engine = run->engine;
     const float dt = run->dt;
 
+    Game::RunningLevel running;
     ScriptPlayer player(std::move(plan.actions), LocateCell);
-    long frames = 0;
-    GracefulInterrupts graceful;
-    while (engine.running() && !Interrupted() && (!options.frames || frames < *options.frames)) {
-        player.Feed(run->backend, Platform::Time::time() + dt);
-        engine.Step(dt);
-        ++frames;
+    FrameLoop loop(engine, FrameClock::Fixed(dt));
+    loop.maxFrames = options.frames;
+    loop.feedInput = [&](double frameTime) { player.Feed(run->backend, frameTime); };
+    loop.afterFrame = [&] {
         if (options.sound)
-            std::this_thread::sleep_until(started + std::chrono::duration<double>(frames * dt));
-        if (!level) {
-            if (options.untilLevel && LevelReached(*options.untilLevel)) break;
-            continue;
-        }
-        Platform::Ref<Game::LevelController> controller = Game::LevelController::current();
-        if (!controller || !controller->world) break;
-        if (trace && !trace->Write(TraceLine(*controller, Platform::Time::frameCount(),
-                                             Platform::Time::time()) +
-                                   '\n'))
-            break;
+            std::this_thread::sleep_until(started +
+                                          std::chrono::duration<double>(loop.frames() * dt));
+        if (!level) return !options.untilLevel || !LevelReached(*options.untilLevel);
+        Game::LevelController* controller = running.get();
+        if (controller == nullptr) return false;
+        const float time = Platform::Time::time();
+        if (trace &&
+            !trace->Write(TraceLine(*controller, Platform::Time::frameCount(), time) + '\n'))
+            return false;
         // A level run without --frames ends with the level, or at the level's time limit.
-        if (!options.frames && (controller->levelState().state != Game::GameState::Game ||
-                                Platform::Time::time() >= level->timeLimit))
-            break;
-    }
-    graceful.End();
+        return options.frames.has_value() ||
+               (controller->levelState().state == Game::GameState::Game && time < level->timeLimit);
+    };
+    const long frames = loop.Run();
     // A trace cut short is a failed run, not a finished one.
     const bool traced = !trace || trace->Close();
     if (traced) {
         if (level) {
-            Platform::Ref<Game::LevelController> controller = Game::LevelController::current();
-            std::printf("%s\n", SummaryLine(controller.get(), frames).c_str());
+            std::printf("%s\n", SummaryLine(running.get(), frames).c_str());
         } else {
             std::printf("{\"frames\": %ld, \"level\": %d}\n", frames,
                         Game::CustomSceneManager::CurrentLevelNo());

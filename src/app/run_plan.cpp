@@ -7,7 +7,7 @@
 #include "app/run.h"
 #include "game/cars/car_picking.h"
 #include "game/content/level_scene.h"
-#include "game/level/level_controller.h"
+#include "game/level/running_level.h"
 #include "korvan/grid/grid_comp.h"
 #include "platform/app/application.h"
 #include "platform/camera/camera.h"
@@ -68,9 +68,9 @@ RunPlan PlanRun(const Options& options) {
 }
 
 std::optional<CellOnScreen> LocateCell(Platform::Vector2Int cell) {
-    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+    Game::LevelController* level = Game::RunningLevel().get();
     Platform::Camera* camera = Platform::Camera::main();
-    if (!level || !level->world || !camera) return std::nullopt;
+    if (level == nullptr || camera == nullptr) return std::nullopt;
     Korvan::Grid::GridComp* grid = Korvan::Grid::FindGrid(*level->world);
     if (grid == nullptr || !grid->gridContainer) return std::nullopt;
     if (grid->description().IsOutOfBounds(cell)) return std::nullopt;

@@ -9,12 +9,13 @@
 #include <optional>
 #include <unordered_map>
 
+#include "app/frame_loop.h"
 #include "app/interrupts.h"
 #include "app/level_trace.h"
 #include "app/run_plan.h"
 #include "game/cars/car_comp.h"
 #include "game/cars/change_line.h"
-#include "game/level/level_controller.h"
+#include "game/level/running_level.h"
 #include "korvan/ecs/filter.h"
 #include "korvan/grid/grid_comp.h"
 #include "korvan/grid/grid_fall_comp.h"
@@ -216,57 +217,86 @@ double ScriptTime(double frameTime) {
 
 }  // namespace
 
-LevelPlay PlayLevel(Platform::Engine& engine, Platform::HeadlessBackend& backend, float dt,
-                    double timeLimit, std::vector<ScriptAction> actions, bool solve) {
-    LevelPlay play;
-    ScriptPlayer scripted(std::move(actions), LocateCell);
-    std::optional<ScriptPlayer> own;
-    double quietUntil = 0;
-    std::optional<Swipe> pending;  // the last swipe, until it is seen taken or not
-    std::vector<Refusal> refusals;
-    GracefulInterrupts graceful;
-    while (engine.running() && !Interrupted()) {
-        const double frameTime = Platform::Time::time() + dt;
-        if (!scripted.finished())
-            scripted.Feed(backend, frameTime);
-        else if (own)
-            own->Feed(backend, frameTime);
-        engine.Step(dt);
-        ++play.frames;
-        Platform::Ref<Game::LevelController> level = Game::LevelController::current();
-        if (!level || !level->world) break;
-        const double now = Platform::Time::time();
-        if (level->levelState().state != Game::GameState::Game || now >= timeLimit) break;
-        if (!solve || (own && !own->finished())) continue;
-        std::optional<Road> road = LookAtRoad(*level);
-        if (!road) continue;
+namespace {
+
+// The solver's side of a play: it looks at the road after each frame and, when a moving car is
+// held up, makes one swipe, fed in as a script of its own.
+class Solver {
+public:
+    explicit Solver(float dt) : dt_(dt) {}
+
+    void Feed(Platform::HeadlessBackend& backend, double frameTime) {
+        if (own_) own_->Feed(backend, frameTime);
+    }
+    // Between swipes, once the last one's finger has lifted.
+    bool Idle() const { return !own_ || own_->finished(); }
+
+    void Look(Game::LevelController& level, double now) {
+        std::optional<Road> road = LookAtRoad(level);
+        if (!road) return;
         // The finger has lifted: the car it swiped swerves now, or the game refused the swipe.
-        if (pending) {
+        if (pending_) {
             bool taken = false;
             for (const SeenCar& car : road->cars)
-                if (car.entity == pending->entity && car.busy) taken = true;
+                if (car.entity == pending_->entity && car.busy) taken = true;
             if (!taken)
-                refusals.push_back({pending->entity, pending->direction, now + kRefusalSeconds});
-            pending.reset();
+                refusals_.push_back({pending_->entity, pending_->direction, now + kRefusalSeconds});
+            pending_.reset();
         }
-        if (now < quietUntil) continue;
-        std::optional<Swipe> swipe = ChooseSwipe(*road, refusals, now);
-        if (!swipe) continue;
+        if (now < quietUntil_) return;
+        std::optional<Swipe> swipe = ChooseSwipe(*road, refusals_, now);
+        if (!swipe) return;
         ScriptAction action;
         action.kind = ScriptAction::Kind::Swipe;
-        action.time = ScriptTime(now + dt);
+        action.time = ScriptTime(now + dt_);
         action.cell = swipe->cell;
         action.direction = swipe->direction;
-        own.emplace(std::vector<ScriptAction>{action}, LocateCell);
-        pending = swipe;
+        own_.emplace(std::vector<ScriptAction>{action}, LocateCell);
+        pending_ = swipe;
         // Swiping the same car straight back undoes the move: not for a while.
-        refusals.push_back({swipe->entity, -swipe->direction, now + kRefusalSeconds});
-        quietUntil = action.time + kSwipeCooldown;
-        play.script += fmt::format("at {:.3f} swipe {} {} {}\n", action.time, action.cell.x,
-                                   action.cell.y, action.direction < 0 ? "left" : "right");
+        refusals_.push_back({swipe->entity, -swipe->direction, now + kRefusalSeconds});
+        quietUntil_ = action.time + kSwipeCooldown;
+        script += fmt::format("at {:.3f} swipe {} {} {}\n", action.time, action.cell.x,
+                              action.cell.y, action.direction < 0 ? "left" : "right");
     }
-    Platform::Ref<Game::LevelController> level = Game::LevelController::current();
-    play.summary = SummaryLine(level.get(), play.frames);
+
+    std::string script;
+
+private:
+    float dt_;
+    std::optional<ScriptPlayer> own_;
+    double quietUntil_ = 0;
+    std::optional<Swipe> pending_;  // the last swipe, until it is seen taken or not
+    std::vector<Refusal> refusals_;
+};
+
+}  // namespace
+
+LevelPlay PlayLevel(Platform::Engine& engine, Platform::HeadlessBackend& backend, float dt,
+                    double timeLimit, std::vector<ScriptAction> actions, bool solve) {
+    Game::RunningLevel running;
+    ScriptPlayer scripted(std::move(actions), LocateCell);
+    Solver solver(dt);
+    FrameLoop loop(engine, FrameClock::Fixed(dt));
+    loop.feedInput = [&](double frameTime) {
+        if (!scripted.finished())
+            scripted.Feed(backend, frameTime);
+        else
+            solver.Feed(backend, frameTime);
+    };
+    loop.afterFrame = [&] {
+        Game::LevelController* level = running.get();
+        if (level == nullptr) return false;
+        const double now = Platform::Time::time();
+        if (level->levelState().state != Game::GameState::Game || now >= timeLimit) return false;
+        if (solve && solver.Idle()) solver.Look(*level, now);
+        return true;
+    };
+    LevelPlay play;
+    play.frames = loop.Run();
+    Game::LevelController* level = running.get();
+    play.summary = SummaryLine(level, play.frames);
+    play.script = std::move(solver.script);
     play.completed = level && level->levelState().state == Game::GameState::LevelComplete;
     play.time = Platform::Time::time();
     return play;

@@ -25,12 +25,6 @@
 #include "platform/scene/find_objects.h"
 
 namespace Game {
-namespace {
-
-Platform::Ref<LevelController> g_current;
-
-}  // namespace
-
 using Korvan::Bridge::GameObjectEntity;
 using Korvan::Bridge::GameObjectEntityCreation;
 
@@ -38,16 +32,11 @@ LevelController::~LevelController() {
     TearDown();
 }
 
-Platform::Ref<LevelController> LevelController::current() {
-    return g_current;
-}
-
 void LevelController::LoadGameObjectEntities() {
     if (world) GameObjectEntityCreation::BindNewGameObjectsToEntities(*world);
 }
 
 void LevelController::Awake() {
-    g_current = this;
     world = std::make_unique<Korvan::Ecs::World>(kWorldCapacity);
     sm = std::make_unique<Korvan::Ecs::SystemManager>(*world);
 
@@ -119,7 +108,6 @@ void LevelController::TearDown() {
     sm.reset();
     if (world) GameObjectEntityCreation::ForgetWorld(*world);
     world.reset();
-    if (g_current.get() == this) g_current.reset();
 }
 
 }  // namespace Game

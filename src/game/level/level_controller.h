@@ -4,12 +4,8 @@
 // need a start-up pass; then every frame it calls the systems in one fixed order. The engine
 // calls no system directly.
 //
-// From outside (tools, headless runs, tests):
-//   if (Platform::Ref<LevelController> level = LevelController::current()) {
-//       Korvan::Ecs::World& world = *level->world;
-//       GameState state = level->levelState().state;
-//       Korvan::Grid::GridComp* board = Korvan::Grid::FindGrid(world);
-//   }
+// From outside (tools, headless runs, tests) the running level is found through RunningLevel
+// (running_level.h).
 #pragma once
 
 #include <memory>
@@ -45,9 +41,6 @@ public:
     int fixedUpdateCounter = 0;
 
     ~LevelController() override;
-
-    // The running level's controller; null when no level is loaded.
-    static Platform::Ref<LevelController> current();
 
     // Binds the scene objects that appeared since the last binding (development key L).
     void LoadGameObjectEntities();

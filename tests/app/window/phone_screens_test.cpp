@@ -15,7 +15,7 @@
 #include "app/window/picture.h"
 #include "game/cars/car_comp.h"
 #include "game/cars/car_picking.h"
-#include "game/level/level_controller.h"
+#include "game/level/running_level.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/ecs/filter.h"
 #include "platform/app/startup_hooks.h"
@@ -83,9 +83,9 @@ public:
 protected:
     void LateUpdate() override {
         seen_.labels.clear();
-        Platform::Ref<Game::LevelController> level = Game::LevelController::current();
+        Game::LevelController* level = Game::RunningLevel().get();
         const Platform::Camera* camera = Platform::Camera::main();
-        if (!level || !level->world || camera == nullptr) return;
+        if (level == nullptr || camera == nullptr) return;
         level->world->Q().For<Game::CarComp, Korvan::Bridge::TransformComp>(
             [&](Korvan::Ecs::Entity e, Game::CarComp& car, Korvan::Bridge::TransformComp&) {
                 const std::optional<Rect> drawn = Game::CarPicking::DrawnRect(e);

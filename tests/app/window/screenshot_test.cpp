@@ -15,6 +15,7 @@
 #include "app/window/picture.h"
 #include "game/cars/car_comp.h"
 #include "game/level/level_controller.h"
+#include "game/level/running_level.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/ecs/filter.h"
 #include "platform/app/startup_hooks.h"
@@ -241,8 +242,8 @@ TEST_F(ScreenshotTest, ALevelShowsItsRoadAndItsCars) {
         GameObject::Create("Probe")->AddScript<ScreenProbe>(seen, [] {
             // On the road between two lanes near the camera, then every car.
             std::vector<Vector3> points{{1, 0, -12}};
-            Platform::Ref<Game::LevelController> level = Game::LevelController::current();
-            if (!level || !level->world) return points;
+            Game::LevelController* level = Game::RunningLevel().get();
+            if (level == nullptr) return points;
             level->world->Q().For<Game::CarComp, Korvan::Bridge::TransformComp>(
                 [&](Game::CarComp&, Korvan::Bridge::TransformComp& t) {
                     if (t.transform) points.push_back(t.transform->position());
@@ -275,8 +276,8 @@ TEST_F(ScreenshotTest, AScriptedSwipeShowsTheCarSwervingWithGrassBesideTheRoad) 
     Platform::StartupHooks::AfterFirstSceneLoad(1000, [&seen] {
         GameObject::Create("Probe")->AddScript<ScreenProbe>(seen, [] {
             std::vector<Vector3> points;
-            Platform::Ref<Game::LevelController> level = Game::LevelController::current();
-            if (!level || !level->world) return points;
+            Game::LevelController* level = Game::RunningLevel().get();
+            if (level == nullptr) return points;
             level->world->Q().For<Game::CarComp, Korvan::Bridge::TransformComp>(
                 [&](Game::CarComp& car, Korvan::Bridge::TransformComp& t) {
                     if (car.animationPlaying && t.transform)

@@ -9,6 +9,7 @@
 #include "game/content/hit_effect.h"
 #include "game/level/level_settings_mono.h"
 #include "game/level/level_test_support.h"
+#include "game/level/running_level.h"
 #include "game/level/system_cheats.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/bridge/game_object_entity_creation.h"
@@ -158,7 +159,7 @@ TEST_F(LevelTest, CheatRegistrationsLiveAsLongAsTheLevel) {
     Platform::SceneManager::RegisterScene("Empty", [](const std::string&) {});
     Platform::SceneManager::LoadScene("Empty");
     game.Step(2);
-    EXPECT_FALSE(LevelController::current());
+    EXPECT_FALSE(RunningLevel().get());
     EXPECT_TRUE(CheatManager::scannedObjects.empty());
 }
 
@@ -170,7 +171,7 @@ TEST_F(LevelTest, ARefusedLevelFileLeavesTheSceneEmptyWithItsMessage) {
     game.Step();
     EXPECT_TRUE(game.log().Contains(Platform::LogLevel::Error,
                                     file + ": cars[1].cell: cell (1, 1) already holds cars[0]"));
-    EXPECT_FALSE(LevelController::current());
+    EXPECT_FALSE(RunningLevel().get());
 }
 
 }  // namespace

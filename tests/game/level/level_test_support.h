@@ -18,6 +18,7 @@
 #include "game/content/level_scene.h"
 #include "game/game_module.h"
 #include "game/level/level_controller.h"
+#include "game/level/running_level.h"
 #include "korvan/ecs/ecs.h"
 #include "korvan/grid/grid_comp.h"
 #include "korvan/korvan_setup.h"
@@ -52,7 +53,7 @@ protected:
     bool BootLevel(const std::string& file) { return game.Boot(LevelScenePath(file)); }
 
     LevelController& level() {
-        LevelController* controller = LevelController::current().get();
+        LevelController* controller = RunningLevel().get();
         EXPECT_NE(controller, nullptr) << "no level running";
         return *controller;
     }

@@ -13,6 +13,7 @@
 #include "game/game_module.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_file.h"
+#include "game/level/running_level.h"
 #include "game/scenes/custom_scene_manager.h"
 #include "game/scenes/loading_ui_mono.h"
 #include "game/scenes/preload_mono.h"
@@ -97,7 +98,7 @@ TEST_F(SceneFlowTest, FirstLaunchWaitsHalfASecondInThePreloadSceneThenPlaysLevel
     EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 1);
 
     ASSERT_TRUE(StepUntilScene(LevelScene(1), dt));
-    EXPECT_TRUE(LevelController::current());
+    EXPECT_TRUE(RunningLevel().get());
     EXPECT_FALSE(game.log().Contains(Platform::LogLevel::Error, ""));
 }
 
@@ -173,12 +174,12 @@ TEST_F(SceneFlowTest, ALevelOfTheListOpenedFromItsFilePlaysUnderItsNumber) {
 
 TEST_F(SceneFlowTest, ReloadSceneRebuildsTheActiveSceneAtOnceWithoutALoadingScreen) {
     ASSERT_TRUE(game.Boot(LevelScene(2)));
-    Platform::Ref<LevelController> before = LevelController::current();
+    Platform::Ref<LevelController> before = RunningLevel().get();
     ASSERT_TRUE(before);
     CustomSceneManager::ReloadScene();
     game.Step();
     EXPECT_FALSE(before);
-    EXPECT_TRUE(LevelController::current());
+    EXPECT_TRUE(RunningLevel().get());
     EXPECT_EQ(SceneManager::GetActiveScene().path(), LevelScene(2));
     EXPECT_EQ(GameObject::Find("LoadingUI"), nullptr);
 }

@@ -12,6 +12,7 @@
 #include "game/cars/new_zero_car_comp.h"
 #include "game/content/level_scene.h"
 #include "game/content/scene_flow_templates.h"
+#include "game/level/running_level.h"
 #include "game/scenes/custom_scene_manager.h"
 #include "game/scenes/scene_loader_mono.h"
 #include "game/ui/level_end_buttons.h"
@@ -157,7 +158,7 @@ TEST_F(LevelEndTest, KeysCAndFEndARunningLevelOnce) {
     const LevelController* failed = &level();
     Tap(EndButton<RestartButtonComp>());
     EXPECT_EQ(game.log().Count(Event(kLevelFailedEvent, 2)), 1);
-    ASSERT_TRUE(game.StepUntil([&] { return LevelController::current().get() != failed; }, 5));
+    ASSERT_TRUE(game.StepUntil([&] { return RunningLevel().get() != failed; }, 5));
     EXPECT_EQ(state(), GameState::Game);
     EXPECT_EQ(CustomSceneManager::CurrentLevelNo(), 2);
     EXPECT_EQ(game.log().Count(Event(kLevelStartedEvent, 2)), 3);

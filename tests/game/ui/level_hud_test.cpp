@@ -11,6 +11,7 @@
 #include "game/cars/car_comp.h"
 #include "game/content/hud_templates.h"
 #include "game/level/constant_tables.h"
+#include "game/level/running_level.h"
 #include "game/scenes/custom_scene_manager.h"
 #include "game/ui/game_ui_comp.h"
 #include "game/ui/settings_system.h"
@@ -237,7 +238,7 @@ TEST_F(LevelHudTest, TheHudRestartsTheLevelWithThePanelOpenAndReportsNothing) {
     ASSERT_TRUE(level().levelState().paused);
 
     Tap(gameUI().restartButton.get());
-    ASSERT_TRUE(game.StepUntil([&] { return LevelController::current().get() != first; }, 5));
+    ASSERT_TRUE(game.StepUntil([&] { return RunningLevel().get() != first; }, 5));
     game.Step();
     // A fresh level, panel closed.
     EXPECT_FALSE(level().levelState().paused);
