@@ -1,10 +1,11 @@
 // The hit effect's recipe.
 #include "game/content/hit_effect.h"
 
+#include "game/feedback/particle_recipes.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/misc/destroy_serialized.h"
-#include "platform/graphics/mesh_renderer.h"
 #include "platform/object/game_object.h"
+#include "platform/particles/particle_emitter.h"
 
 namespace Game {
 
@@ -14,13 +15,9 @@ const Platform::Template& HitEffectTemplate() {
         go->AddScript<Korvan::Bridge::GameObjectEntity>();
         go->AddScript<Korvan::Misc::DestroyLaterSerialized>()->component.lifeTime =
             kHitEffectLifeTime;
-        // A small star of sparks.
-        for (float turn : {0.0f, 45.0f}) {
-            auto* spark = go->AddScript<Platform::MeshRenderer>(
-                Platform::Primitive::Box, Platform::Color{1, 0.85f, 0.2f}, Platform::Vector3{},
-                Platform::Vector3{0.6f, 0.6f, 0.6f}, Platform::Quaternion::Euler(turn, turn, 0));
-            spark->emissive = true;
-        }
+        // A flash and a spray of sparks where the cars meet.
+        go->AddScript<Platform::ParticleEmitter>()->burst = SparkFlash();
+        go->AddScript<Platform::ParticleEmitter>()->burst = Sparks();
         return go;
     });
     return tpl;

@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/object/object_registry.h"
 #include "platform/object/script.h"
+#include "platform/particles/particles.h"
 #include "platform/physics/physics.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/scene_manager.h"
@@ -104,6 +105,7 @@ void Engine::Step(float deltaSeconds) {
     EachRunning("Update", Detail::ScriptCalls::Update);
     RoutineScheduler::StepAll();
     EachRunning("LateUpdate", Detail::ScriptCalls::LateUpdate);
+    Particles::Update(Time::deltaTime());
 
     ObjectRegistry::ProcessDestroyQueue();
     SceneManager::EndOfFrame();

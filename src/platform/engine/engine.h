@@ -7,7 +7,7 @@
 //      (bodies move, contacts are delivered: physics/physics.h);
 //   4. Update of every script;
 //   5. script routines advance one step;
-//   6. LateUpdate of every script;
+//   6. LateUpdate of every script, then the particles move (particles/particles.h);
 //   7. end of frame: deferred destructions, then a finished scene load swaps in;
 //   8. the backend renders.
 // Per-frame callbacks go to enabled scripts on active objects, by execution order, then

@@ -3,6 +3,7 @@
 
 #include "platform/app/application.h"
 #include "platform/camera/camera.h"
+#include "platform/camera/camera_shake.h"
 #include "platform/debug/debug_lines.h"
 #include "platform/graphics/render_settings.h"
 #include "platform/object/script.h"
@@ -12,7 +13,8 @@ namespace Platform {
 
 bool Renderer::Init() {
     font_.Load(FontAtlas::kDefaultFontPath);
-    return meshes_.Init() && lines_.Init() && worldQuads_.Init() && screenQuads_.Init();
+    return meshes_.Init() && lines_.Init() && worldQuads_.Init() && screenQuads_.Init() &&
+           particles_.Init();
 }
 
 void Renderer::Render(int width, int height) {
@@ -24,9 +26,15 @@ void Renderer::Render(int width, int height) {
 
     labels_ = 0;
     if (Camera* camera = Camera::main()) {
-        const Matrix4x4 worldToProjection = camera->worldToProjectionMatrix();
+        // A shake moves the picture, not the camera.
+        const Vector3 right = camera->transform()->right();
+        const Vector3 up = camera->transform()->up();
+        const Vector2 shake = CameraShake::Offset();
+        const Matrix4x4 worldToProjection = camera->worldToProjectionMatrix() *
+                                            Matrix4x4::Translate(-(right * shake.x + up * shake.y));
         meshes_.Draw(worldToProjection);
         DrawLabels(worldToProjection);
+        particles_.DrawWorld(worldToProjection, right, up);
         if (Application::IsDevelopment()) {
             lines_.Draw(worldToProjection);
             DrawDebugTexts(width, height);
@@ -44,6 +52,7 @@ void Renderer::Render(int width, int height) {
         pass(draw);
         screenQuads_.Draw(pixels, font_, false);
     }
+    particles_.DrawScreen(pixels);
 }
 
 void Renderer::DrawLabels(const Matrix4x4& worldToProjection) {

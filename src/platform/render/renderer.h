@@ -1,10 +1,12 @@
 // Renderer: one frame of the scene into the bound framebuffer, in this order:
 //   1. clear to RenderSettings' background colour;
-//   2. through Camera::main(): every visible MeshRenderer (mesh_pass.h), then the 3D text
-//      labels, then, in development mode, the debug lines and their labels;
+//   2. through Camera::main() (shaken by CameraShake): every visible MeshRenderer
+//      (mesh_pass.h), then the 3D text labels, the world's particles (particle_pass.h), then,
+//      in development mode, the debug lines and their labels;
 //   3. the UI (ui_pass.h: canvases in sorting order, images, texts, buttons);
 //   4. the screen passes added by the app, in the order added, in pixels with the origin at
-//      the bottom-left.
+//      the bottom-left;
+//   5. the screen's particles, over everything.
 // Without a main camera only the clear, the UI and the screen passes run. Needs a current
 // OpenGL 3.3 core (or ES 3.0) context from Init on; the owner keeps the context alive as long as
 // it.
@@ -17,6 +19,7 @@
 #include "platform/render/font_atlas.h"
 #include "platform/render/line_pass.h"
 #include "platform/render/mesh_pass.h"
+#include "platform/render/particle_pass.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/screen_draw.h"
 #include "platform/render/ui_pass.h"
@@ -37,6 +40,7 @@ public:
     int drawnMeshes() const { return meshes_.drawnCount(); }
     int drawnLabels() const { return labels_; }
     int drawnWidgets() const { return ui_.drawnCount(); }
+    int drawnParticles() const { return particles_.drawnCount(); }
 
 private:
     void DrawLabels(const Matrix4x4& worldToProjection);
@@ -48,6 +52,7 @@ private:
     QuadBatch worldQuads_;
     QuadBatch screenQuads_;
     UiPass ui_;
+    ParticlePass particles_;
     std::vector<ScreenPass> screenPasses_;
     int labels_ = 0;
 };

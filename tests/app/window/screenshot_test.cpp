@@ -18,6 +18,7 @@
 #include "game/level/running_level.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/ecs/filter.h"
+#include "korvan/misc/destroy_later_comp.h"
 #include "platform/app/startup_hooks.h"
 #include "platform/camera/camera.h"
 #include "platform/glfw/glfw_window.h"
@@ -72,6 +73,19 @@ private:
     Seen& seen_;
     std::function<std::vector<Vector3>()> worldPoints_;
 };
+
+// A probe of the running level: where the points `collect` picks from its world are on screen.
+void ProbeLevel(Seen& seen,
+                std::function<void(Korvan::Ecs::World&, std::vector<Vector3>&)> collect) {
+    Platform::StartupHooks::AfterFirstSceneLoad(1000, [&seen, collect] {
+        GameObject::Create("Probe")->AddScript<ScreenProbe>(seen, [collect] {
+            std::vector<Vector3> points;
+            Game::LevelController* level = Game::RunningLevel().get();
+            if (level != nullptr && level->world) collect(*level->world, points);
+            return points;
+        });
+    });
+}
 
 std::string ShotPath(const std::string& name) {
     const char* folder = std::getenv("TRAFFIC_SHOTS");
@@ -273,18 +287,11 @@ TEST_F(ScreenshotTest, ALevelShowsItsRoadAndItsCars) {
 
 TEST_F(ScreenshotTest, AScriptedSwipeShowsTheCarSwervingWithGrassBesideTheRoad) {
     Seen seen;
-    Platform::StartupHooks::AfterFirstSceneLoad(1000, [&seen] {
-        GameObject::Create("Probe")->AddScript<ScreenProbe>(seen, [] {
-            std::vector<Vector3> points;
-            Game::LevelController* level = Game::RunningLevel().get();
-            if (level == nullptr) return points;
-            level->world->Q().For<Game::CarComp, Korvan::Bridge::TransformComp>(
-                [&](Game::CarComp& car, Korvan::Bridge::TransformComp& t) {
-                    if (car.animationPlaying && t.transform)
-                        points.push_back(t.transform->position());
-                });
-            return points;
-        });
+    ProbeLevel(seen, [](Korvan::Ecs::World& world, std::vector<Vector3>& points) {
+        world.Q().For<Game::CarComp, Korvan::Bridge::TransformComp>(
+            [&](Game::CarComp& car, Korvan::Bridge::TransformComp& t) {
+                if (car.animationPlaying && t.transform) points.push_back(t.transform->position());
+            });
     });
     const std::string fixtures = std::string(std::getenv("TRAFFIC_ASSETS")) + "/../tests/fixtures";
     options.level = fixtures + "/levels/cli_swipe.json";
@@ -302,6 +309,62 @@ TEST_F(ScreenshotTest, AScriptedSwipeShowsTheCarSwervingWithGrassBesideTheRoad) 
     const Pixel side = shot.At(10, 480);
     EXPECT_GT(side.g, side.r + 30);
     EXPECT_GT(side.g, side.b + 30);
+}
+
+}  // namespace
+
+namespace {
+
+// Yellow to orange, as sparks are: nothing else on the road is.
+bool Sparky(Pixel p) {
+    return p.r > 200 && p.g > 110 && p.r > p.b + 80;
+}
+
+TEST_F(ScreenshotTest, ABumpThrowsSparksWhereTheCarsMeet) {
+    Seen seen;
+    ProbeLevel(seen, [](Korvan::Ecs::World& world, std::vector<Vector3>& points) {
+        world.Q().For<Korvan::Misc::DestroyLaterComp, Korvan::Bridge::TransformComp>(
+            [&](Korvan::Misc::DestroyLaterComp&, Korvan::Bridge::TransformComp& t) {
+                if (t.transform) points.push_back(t.transform->position());
+            });
+    });
+    const std::string fixtures = std::string(std::getenv("TRAFFIC_ASSETS")) + "/../tests/fixtures";
+    options.level = fixtures + "/levels/sound_swipe_and_bump.json";
+    options.script = fixtures + "/sound_swipe_and_bump_script.txt";
+    options.screenshot = ShotPath("bump_sparks.png");
+    options.frames = 200;  // the bump ordered at 3 s meets its neighbour 0.2 s later
+    ASSERT_EQ(App::RunScreenshot(options), 0);
+
+    Picture shot(*options.screenshot);
+    ASSERT_TRUE(shot.loaded());
+    ASSERT_EQ(seen.points.size(), 1u) << "one hit effect";
+    const Vector3 hit = seen.points[0];
+
+    // The same place just before the swipe: what is warm there without sparks (labels, lights).
+    TestSupport::HeadlessGame fresh;  // a new process, as it were
+    options.screenshot = ShotPath("bump_before.png");
+    options.frames = 175;
+    ASSERT_EQ(App::RunScreenshot(options), 0);
+    Picture before(*options.screenshot);
+    ASSERT_TRUE(before.loaded());
+    EXPECT_GT(shot.Count(hit.x, hit.y, 30, Sparky), before.Count(hit.x, hit.y, 30, Sparky) + 25)
+        << "no sparks around (" << hit.x << ", " << hit.y << ")";
+}
+
+TEST_F(ScreenshotTest, TheCompletionScreenRainsConfetti) {
+    const std::string fixtures = std::string(std::getenv("TRAFFIC_ASSETS")) + "/../tests/fixtures";
+    // Two parked cars and nothing to do: complete at once, the screen half a second later.
+    options.level = fixtures + "/levels/lb_swerve_and_bump.json";
+    options.screenshot = ShotPath("completion_confetti.png");
+    options.frames = 100;
+    ASSERT_EQ(App::RunScreenshot(options), 0);
+    Picture shot(*options.screenshot);
+    ASSERT_TRUE(shot.loaded());
+    // Over the shaded road in the upper third, where only confetti has colour.
+    int coloured = 0;
+    for (int y = 660; y < 900; y += 4)
+        for (int x = 200; x < 340; x += 4) coloured += Saturated(shot.At(x, y)) ? 1 : 0;
+    EXPECT_GT(coloured, 150);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "game/ui/settings_system.h"
 #include "game/ui/ui_test_support.h"
 #include "platform/audio/audio.h"
+#include "platform/camera/camera_shake.h"
+#include "platform/particles/particles.h"
 
 namespace Game::Testing {
 namespace {
@@ -64,6 +66,23 @@ TEST_F(LevelSoundTest, WithSoundOffNothingPlays) {
     PlayTheLevel(false);
     EXPECT_EQ(Platform::Audio::playCount(), 0);
     EXPECT_TRUE(Platform::Audio::muted());
+}
+
+TEST_F(LevelSoundTest, ABumpShakesTheViewAndThrowsSparksAndTheCompletionRainsConfetti) {
+    Boot("feedback_every_event.json");
+    Step();
+    Swipe({0, 4}, +1);
+    EXPECT_FALSE(Platform::CameraShake::active());
+    Step(12);  // the cars meet 0.2 s after the order; the sparks fly from the next frame
+    EXPECT_TRUE(Platform::CameraShake::active());
+    EXPECT_GT(Platform::Particles::liveCount(Platform::ParticleSpace::World), 20);
+    Step(8);  // an eighth of a second after the meeting the view is still again
+    EXPECT_FALSE(Platform::CameraShake::active());
+
+    ASSERT_TRUE(StepUntil([&] { return level().levelState().state == GameState::LevelComplete; }));
+    EXPECT_EQ(Platform::Particles::liveCount(Platform::ParticleSpace::Screen), 0);
+    Step(30);
+    EXPECT_GT(Platform::Particles::liveCount(Platform::ParticleSpace::Screen), 100);
 }
 
 using PanelSoundTest = LevelUITest;
