@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/run.h"
+#include "app/run_plan.h"
 #include "app/run_window.h"
 #include "app/solver.h"
 #include "app/validate_levels.h"
@@ -18,10 +19,7 @@ namespace {
 int Run(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     App::ParseResult parsed = App::ParseOptions(args);
-    if (!parsed.options) {
-        std::fprintf(stderr, "traffic: %s\n", parsed.error.c_str());
-        return 2;
-    }
+    if (!parsed.options) return App::Refuse(parsed.error);
     const App::Options& options = *parsed.options;
     if (options.help) {
         std::fputs(App::UsageText().c_str(), stdout);

@@ -3,9 +3,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <tuple>
 
 namespace App {
@@ -26,12 +28,18 @@ std::optional<long> ParseCount(std::string_view text) {
     return value;
 }
 
-std::optional<double> ParsePositiveSeconds(std::string_view text) {
+// The shortest frame delta: the clock counts seconds in a float, which a smaller step would no
+// longer move on within the longest level (time limits of up to an hour).
+constexpr float kMinFrameDelta = 0.001f;
+
+// Checked as the float the clock will step by, not as the double written: 1e-30 would be 0.
+std::optional<double> ParseFrameDelta(std::string_view text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        value <= 0 || value > 1)
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
+    const float step = static_cast<float>(value);
+    if (!(step >= kMinFrameDelta) || !(step <= 1.0f)) return std::nullopt;
     return value;
 }
 
@@ -81,8 +89,8 @@ const std::vector<Flag>& Flags() {
          }},
         {"--dt", "SECONDS", "fixed frame delta (headless default 1/60; windows: real time)",
          [](Options& o, std::string_view v) {
-             auto dt = ParsePositiveSeconds(v);
-             if (!dt) return std::string("expects seconds above 0 and at most 1");
+             auto dt = ParseFrameDelta(v);
+             if (!dt) return std::string("expects seconds from 0.001 to 1");
              o.dt = *dt;
              o.dtGiven = true;
              return std::string();
@@ -137,6 +145,54 @@ const std::vector<Flag>& Flags() {
     return flags;
 }
 
+// A flag that the run the others choose would ignore, or that contradicts another: refused, so
+// a command line never means less than it says. Empty when the flags fit together.
+std::string Contradiction(const Options& o) {
+    if (o.help || o.version) return {};
+    // The flags given, by name, for the messages.
+    std::vector<std::string_view> given;
+    auto note = [&](bool present, std::string_view name) {
+        if (present) given.push_back(name);
+    };
+    note(o.headless, "--headless");
+    note(o.dev, "--dev");
+    note(o.frames.has_value(), "--frames");
+    note(o.untilLevel.has_value(), "--until-level");
+    note(o.level.has_value(), "--level");
+    note(o.scene.has_value(), "--scene");
+    note(o.script.has_value(), "--script");
+    note(o.trace.has_value(), "--trace");
+    note(o.screenGiven, "--screen");
+    note(o.screenshot.has_value(), "--screenshot");
+    note(!o.vsync, "--no-vsync");
+    note(o.solve.has_value(), "--solve");
+    auto refuseAllBut = [&](std::string_view mode,
+                            std::initializer_list<std::string_view> used) -> std::string {
+        for (std::string_view flag : given) {
+            if (flag == mode) continue;
+            if (std::find(used.begin(), used.end(), flag) == used.end())
+                return fmt::format("{} cannot be combined with {}", flag, mode);
+        }
+        return {};
+    };
+    // A level file names its own scene.
+    if (o.scene && o.level) return "--scene cannot be combined with --level";
+    // --data-dir, --dt and --seed serve every run.
+    if (o.validateLevels) return refuseAllBut("--validate-levels", {"--headless"});
+    if (o.solve) return refuseAllBut("--solve", {"--headless", "--dev", "--script", "--screen"});
+    if (o.screenshot)
+        return refuseAllBut("--screenshot",
+                            {"--dev", "--frames", "--level", "--scene", "--script", "--screen"});
+    // A level run ends with its level.
+    if (o.untilLevel && o.level) return "--until-level cannot be combined with --level";
+    if (o.trace && !o.level) return "--trace needs --level (it traces the level's cars)";
+    if (o.headless && !o.vsync) return "--no-vsync cannot be combined with --headless";
+    // The window plays until it is closed; it neither traces nor watches the level number.
+    if (!o.headless && o.trace) return "--trace needs --headless";
+    if (!o.headless && o.untilLevel) return "--until-level needs --headless";
+    return {};
+}
+
 const Flag* FindFlag(std::string_view name) {
     for (const Flag& flag : Flags())
         if (flag.name == name) return &flag;
@@ -174,9 +230,8 @@ ParseResult ParseOptions(const std::vector<std::string_view>& args) {
         if (std::string problem = flag->apply(options, value); !problem.empty())
             return {std::nullopt, fmt::format("{} '{}': {}", arg, value, problem)};
     }
-    // A level file names its own scene.
-    if (options.scene && options.level)
-        return {std::nullopt, "--scene cannot be combined with --level"};
+    if (std::string problem = Contradiction(options); !problem.empty())
+        return {std::nullopt, problem};
     return {options, {}};
 }
 

@@ -13,6 +13,7 @@
 #include "platform/camera/camera.h"
 #include "platform/io/files.h"
 #include "platform/io/persistent_data.h"
+#include "platform/log/printable_text.h"
 #include "platform/random/random.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
@@ -29,12 +30,13 @@ RunPlan Refused(const std::string& message) {
 }  // namespace
 
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "traffic: %s\n", message.c_str());
+    // Messages quote files and names from outside: their bytes are escaped, not echoed.
+    std::fprintf(stderr, "traffic: %s\n", Platform::PrintableText(message).c_str());
     return 2;
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "traffic: %s\n", message.c_str());
+    std::fprintf(stderr, "traffic: %s\n", Platform::PrintableText(message).c_str());
     return 1;
 }
 

@@ -15,6 +15,7 @@
 #include "game/content/scene_flow_templates.h"
 #include "game/level/level_file.h"
 #include "game/level/level_layout.h"
+#include "platform/log/printable_text.h"
 
 namespace App {
 namespace {
@@ -112,7 +113,8 @@ int ValidateLevels(const Options& options, const std::string& program) {
         for (int n = first; n <= last; ++n) {
             Runs& r = runs[static_cast<size_t>(n - first)];
             if (!r.error.empty()) {
-                std::printf("level %d %s: %s\n", n, r.file.c_str(), r.error.c_str());
+                std::printf("level %d %s: %s\n", n, r.file.c_str(),
+                            Platform::PrintableText(r.error).c_str());
                 ++failures;
                 continue;
             }

@@ -17,8 +17,8 @@ TEST(Options, ParsesEveryFlagInBothSpellings) {
 }
 
 TEST(Options, LevelRunFlags) {
-    auto r = ParseOptions({"--level", "a.json", "--script=s.txt", "--trace", "t.jsonl", "--seed",
-                           "42", "--screen", "720x1280"});
+    auto r = ParseOptions({"--headless", "--level", "a.json", "--script=s.txt", "--trace",
+                           "t.jsonl", "--seed", "42", "--screen", "720x1280"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->level, "a.json");
     EXPECT_EQ(r.options->script, "s.txt");
@@ -57,6 +57,26 @@ TEST(Options, RefusesBadInputWithAMessageNamingTheFlag) {
         {{"--level"}, "--level needs a value FILE"},
         {{"--scene="}, "--scene ''"},
         {{"--scene", "Showcase", "--level", "a.json"}, "--scene cannot be combined with --level"},
+        // The float the clock steps by, not the number written.
+        {{"--dt", "1e-30"}, "--dt '1e-30': expects seconds from 0.001 to 1"},
+        {{"--dt", "0.0001"}, "--dt '0.0001'"},
+        {{"--dt", "1.0000001"}, "--dt '1.0000001'"},
+        // Flags the run would ignore, or that contradict another.
+        {{"--headless", "--level", "a.json", "--until-level", "3"},
+         "--until-level cannot be combined with --level"},
+        {{"--headless", "--trace", "t.jsonl"}, "--trace needs --level"},
+        {{"--level", "a.json", "--trace", "t.jsonl"}, "--trace needs --headless"},
+        {{"--until-level", "2"}, "--until-level needs --headless"},
+        {{"--headless", "--no-vsync"}, "--no-vsync cannot be combined with --headless"},
+        {{"--headless", "--solve", "a.json", "--frames", "5"},
+         "--frames cannot be combined with --solve"},
+        {{"--solve", "a.json", "--level", "b.json"}, "--level cannot be combined with --solve"},
+        {{"--validate-levels", "--level", "a.json"},
+         "--level cannot be combined with --validate-levels"},
+        {{"--screenshot", "p.png", "--headless"},
+         "--headless cannot be combined with --screenshot"},
+        {{"--screenshot", "p.png", "--level", "a.json", "--trace", "t.jsonl"},
+         "--trace cannot be combined with --screenshot"},
     };
     for (const Case& c : cases) {
         auto r = ParseOptions(c.args);

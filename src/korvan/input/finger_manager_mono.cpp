@@ -5,6 +5,7 @@
 
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"
+#include "platform/input/touch.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
 
@@ -54,7 +55,12 @@ Finger FingerManagerMono::GetFingerState(const Finger& oldState, Platform::Vecto
 
 void FingerManagerMono::GrowToHold(std::vector<Finger>& table, int index) {
     if (index < static_cast<int>(table.size())) return;
-    table.resize(static_cast<std::size_t>(std::max(2 * index, index + 1)));
+    const std::size_t wanted = static_cast<std::size_t>(index) + 1;
+    table.resize(std::max(2 * table.size(), wanted));
+}
+
+bool FingerManagerMono::Remembered(int fingerId) {
+    return fingerId >= 0 && fingerId <= Platform::kMaxFingerId;
 }
 
 void FingerManagerMono::Update() {
@@ -81,7 +87,7 @@ void FingerManagerMono::Update() {
         Events events{touch.phase == Platform::TouchPhase::Began,
                       touch.phase == Platform::TouchPhase::Ended, PointerOverUI(touch.fingerId)};
         Finger previous;
-        if (touch.fingerId >= 0) {
+        if (Remembered(touch.fingerId)) {
             GrowToHold(state.fingerIdToOld, touch.fingerId);
             previous = state.fingerIdToOld[static_cast<std::size_t>(touch.fingerId)];
         }
@@ -91,8 +97,8 @@ void FingerManagerMono::Update() {
     }
     for (int i = 0; i < n; ++i) {
         const Finger& finger = state.fingers[static_cast<std::size_t>(i)];
-        // A negative id (no platform gives one) has no slot to remember it in.
-        if (finger.id < 0) continue;
+        // An id outside the finger ids (no backend gives one) has no slot to remember it in.
+        if (!Remembered(finger.id)) continue;
         state.fingerIdToOld[static_cast<std::size_t>(finger.id)] = finger;
     }
 }

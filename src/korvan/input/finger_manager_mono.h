@@ -62,8 +62,10 @@ protected:
     void Update() override;
 
 private:
-    // Grows a table to twice the need, so growth stays rare.
+    // Grows a table to hold the index, at least doubling it so growth stays rare.
     static void GrowToHold(std::vector<Finger>& table, int index);
+    // Whether a finger id has a slot in the id table: the finger ids of every backend.
+    static bool Remembered(int fingerId);
 };
 
 }  // namespace Korvan::Input

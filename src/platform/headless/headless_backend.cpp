@@ -48,6 +48,9 @@ void HeadlessBackend::FingerCancel(int fingerId) {
 }
 
 void HeadlessBackend::SetTouches(std::vector<Touch> touches) {
+    // Raw touches are taken as they are, except ids that are no finger ids.
+    std::erase_if(touches,
+                  [](const Touch& t) { return t.fingerId < 0 || t.fingerId > kMaxFingerId; });
     rawTouches_ = std::move(touches);
 }
 

@@ -7,6 +7,11 @@ namespace Platform {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// Finger ids run from 0 to kMaxFingerId on every backend, whatever a device or a script gives
+// (tables are indexed by them): a backend renumbers an id outside, and ignores a finger put
+// down while kMaxFingerId + 1 are already down.
+inline constexpr int kMaxFingerId = 63;
+
 struct Touch {
     int fingerId = 0;
     // Pixels, origin bottom-left.

@@ -12,6 +12,9 @@ TouchTracker::Finger* TouchTracker::LiveFinger(int id) {
 }
 
 void TouchTracker::Start(int id, Vector2 position) {
+    const auto held = std::count_if(fingers_.begin(), fingers_.end(),
+                                    [](const Finger& f) { return !f.done && !f.ending; });
+    if (held > kMaxFingerId && !LiveFinger(id)) return;
     // A start for a finger still down means its end was lost (the page lost the touch):
     // close it, then begin again.
     if (Finger* stale = LiveFinger(id)) {
@@ -58,7 +61,11 @@ TouchFrame TouchTracker::TakeFrame() {
         // A finger put down again after lifting waits until its Ended frame has been seen.
         if (std::find(seen.begin(), seen.end(), f.browserId) != seen.end()) continue;
         seen.push_back(f.browserId);
-        if (!f.began) f.fingerId = numbering_ == Numbering::AsGiven ? f.browserId : FreeFingerId();
+        if (!f.began) {
+            const bool asGiven =
+                numbering_ == Numbering::AsGiven && f.browserId >= 0 && f.browserId <= kMaxFingerId;
+            f.fingerId = asGiven ? f.browserId : FreeFingerId();
+        }
         Touch touch{f.fingerId, f.position, Vector2::zero(), TouchPhase::Stationary};
         if (!f.began) {
             touch.position = f.downPosition;

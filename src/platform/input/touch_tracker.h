@@ -4,7 +4,8 @@
 // put down again before its Ended frame was seen waits for the frame after. The browser numbers
 // each finger from its Began frame to its Ended frame by the lowest number no other finger holds,
 // as a phone does: the framework keeps tables indexed by finger id, and a browser's identifiers
-// can be any number (Safari's are large). Scripted input keeps the ids it is given. The first
+// can be any number (Safari's are large). Scripted input keeps the ids it is given when they
+// are finger ids (0 to kMaxFingerId) and is numbered like the browser's otherwise. The first
 // finger down while none is held is the primary pointer, reported as the mouse too until it
 // lifts, as a phone does.
 //

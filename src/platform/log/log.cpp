@@ -2,6 +2,9 @@
 #include "platform/log/log.h"
 
 #include <cstdio>
+#include <string>
+
+#include "platform/log/printable_text.h"
 
 namespace Platform {
 namespace {
@@ -10,9 +13,12 @@ LogLevel g_echoLevel = LogLevel::Info;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -24,15 +30,21 @@ Log::Capture*& Log::CurrentCapture() {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    if (Capture* capture = CurrentCapture()) capture->entries_.push_back({level, std::string(message)});
+    if (Capture* capture = CurrentCapture())
+        capture->entries_.push_back({level, std::string(message)});
     if (g_echo && level >= g_echoLevel) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
-                     message.data());
+        // Messages may quote a file's bytes: control characters and broken UTF-8 are escaped.
+        const std::string printable = PrintableText(message);
+        std::fprintf(stderr, "[%s] %s\n", LevelName(level), printable.c_str());
     }
 }
 
-void Log::SetEchoLevel(LogLevel level) { g_echoLevel = level; }
-void Log::SetEcho(bool on) { g_echo = on; }
+void Log::SetEchoLevel(LogLevel level) {
+    g_echoLevel = level;
+}
+void Log::SetEcho(bool on) {
+    g_echo = on;
+}
 
 Log::Capture::Capture() : outer_(CurrentCapture()), echoWas_(g_echo) {
     CurrentCapture() = this;
@@ -44,7 +56,9 @@ Log::Capture::~Capture() {
     g_echo = echoWas_;
 }
 
-bool Log::Capture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool Log::Capture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 bool Log::Capture::Contains(LogLevel level, std::string_view text) const {
     for (const LogEntry& e : entries_)

@@ -143,6 +143,24 @@ TEST_F(FingerManagerTest, PhoneTouchesKeepTheirOwnHistoryByFingerId) {
     }
 }
 
+TEST_F(FingerManagerTest, AFingerWithTheLargestIdIsRenumberedNotIndexed) {
+    Boot(/*mobile=*/true);
+    game.FingerDown({200, 300}, 2147483647);
+    game.Step();
+    EXPECT_TRUE(FingerInput::GetById(0).downThisFrame);
+    EXPECT_EQ(FingerInput::GetById(0).pos, Vector2(200, 300));
+    game.FingerMove({260, 300}, 2147483647);
+    game.Step();
+    EXPECT_EQ(FingerInput::GetById(0).oldPos, Vector2(200, 300));
+    EXPECT_EQ(FingerInput::GetById(0).pos, Vector2(260, 300));
+
+    // Raw touches with ids that are no finger ids never reach the tables.
+    game.backend().SetTouches({Touch{2147483647, {5, 5}, {}, TouchPhase::Began},
+                               Touch{-1, {6, 6}, {}, TouchPhase::Began}});
+    game.Step();
+    EXPECT_EQ(FingerInput::GetById(2147483647), Finger{});
+}
+
 TEST_F(FingerManagerTest, ScriptedInputReplacesOnlyTheCurrentFrame) {
     Boot();
     game.FingerDown({100, 100});

@@ -102,6 +102,32 @@ TEST(TouchTracker, AnIdentifierUsedAgainWaitsForItsEndedFrame) {
     EXPECT_EQ(tracker.TakeFrame().touches[0].phase, TouchPhase::Began);
 }
 
+TEST(TouchTracker, FingerIdsStayInRangeWhateverTheDeviceOrScriptGives) {
+    // Scripted ids are kept when they are finger ids, renumbered otherwise.
+    TouchTracker scripted(TouchTracker::Numbering::AsGiven);
+    scripted.Start(5, {1, 1});
+    scripted.Start(2147483647, {2, 2});
+    scripted.Start(-7, {3, 3});
+    TouchFrame frame = scripted.TakeFrame();
+    ASSERT_EQ(frame.touches.size(), 3u);
+    EXPECT_EQ(frame.touches[0].fingerId, 5);
+    EXPECT_EQ(frame.touches[1].fingerId, 0);
+    EXPECT_EQ(frame.touches[2].fingerId, 1);
+
+    // More fingers down at once than there are ids: the extra ones are ignored.
+    for (TouchTracker::Numbering numbering :
+         {TouchTracker::Numbering::LowestFree, TouchTracker::Numbering::AsGiven}) {
+        TouchTracker tracker(numbering);
+        for (int id = 0; id < kMaxFingerId + 10; ++id) tracker.Start(1000 + id, {0, 0});
+        const TouchFrame crowded = tracker.TakeFrame();
+        EXPECT_EQ(crowded.touches.size(), static_cast<std::size_t>(kMaxFingerId + 1));
+        for (const Touch& touch : crowded.touches) {
+            EXPECT_GE(touch.fingerId, 0);
+            EXPECT_LE(touch.fingerId, kMaxFingerId);
+        }
+    }
+}
+
 TEST(CanvasScale, CssPointsBecomePixelsFromTheBottomLeftAndBack) {
     struct Case {
         float cssWidth, cssHeight, ratio;

@@ -60,7 +60,7 @@ void ExpectEndedBy(ChildProcess& child, int signal, const char* phase) {
     }
 }
 
-TEST(RunEndings, ASignalEndsARunWhileItBootsAndWhileItShutsDown) {
+TEST(Executable, ASignalEndsARunWhileItBootsAndWhileItShutsDown) {
     TempFolder dir;
     const std::string level = WriteBusyLevel(dir);
     for (int signal : {SIGTERM, SIGINT}) {
@@ -82,7 +82,7 @@ TEST(RunEndings, ASignalEndsARunWhileItBootsAndWhileItShutsDown) {
     }
 }
 
-TEST(RunEndings, ASignalDuringTheFrameLoopEndsTheRunInOrder) {
+TEST(Executable, ASignalDuringTheFrameLoopEndsTheRunInOrder) {
     TempFolder dir;
     const std::string trace = (dir / "trace.jsonl").string();
     ChildProcess child({Traffic(), "--headless", "--level", ShippedLevel("level_02.json"),
@@ -103,7 +103,7 @@ TEST(RunEndings, ASignalDuringTheFrameLoopEndsTheRunInOrder) {
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "KorvanGames" / "game_save"));
 }
 
-TEST(RunEndings, OutputThatCannotBeWrittenFailsTheRun) {
+TEST(Executable, OutputThatCannotBeWrittenFailsTheRun) {
     TempFolder dir;
     const std::string level = ShippedLevel("level_02.json");
     {
@@ -138,7 +138,7 @@ TEST(RunEndings, OutputThatCannotBeWrittenFailsTheRun) {
     }
 }
 
-TEST(RunEndings, AFifoIsRefusedAtOnceAsALevelOrAScript) {
+TEST(Executable, AFifoIsRefusedAtOnceAsALevelOrAScript) {
     TempFolder dir;
     const std::string fifo = (dir / "pipe").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -159,6 +159,29 @@ TEST(RunEndings, AFifoIsRefusedAtOnceAsALevelOrAScript) {
                   std::string::npos)
             << child.Errors();
     }
+}
+
+TEST(Executable, RefusalsEscapeTheBytesOfTheFileThatAreNotText) {
+    TempFolder dir;
+    const std::string level = (dir / "odd.json").string();
+    // A key holding a NUL, a terminal escape and a byte that is not UTF-8 (JSON escapes are
+    // text; the raw byte makes the file invalid JSON, so the key comes first on its own).
+    std::ofstream(level) << R"({"grid\u0000\u001b[2J": 1})";
+    ChildProcess child({Traffic(), "--headless", "--level", level});
+    const std::optional<ChildEnd> end = child.Wait(20s);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->exitCode, 2);
+    EXPECT_NE(child.Errors().find(level + ": grid\\x00\\x1B[2J: unknown field"), std::string::npos)
+        << child.Errors();
+
+    const std::string script = (dir / "odd.txt").string();
+    std::ofstream(script) << "at 1 fly\xFF\n";
+    ChildProcess scripted({Traffic(), "--headless", "--level", ShippedLevel("level_02.json"),
+                           "--script", script, "--data-dir", (dir / "data").string()});
+    ASSERT_TRUE(scripted.Wait(20s));
+    EXPECT_NE(scripted.Errors().find("unknown action 'fly\\xFF'"), std::string::npos)
+        << scripted.Errors();
+    EXPECT_EQ(scripted.Errors().find('\xFF'), std::string::npos);
 }
 
 }  // namespace
