@@ -44,17 +44,33 @@ void Guarded(Script& s, const char* what, Call&& call) {
     }
 }
 
+using Callback = ObjectRegistry::Callback;
+
 template <class Call>
-void EachRunning(const char* what, Call&& call) {
-    ObjectRegistry::ForEachScript([&](Script& s) {
+void EachRunning(Callback callback, const char* what, Call&& call) {
+    ObjectRegistry::ForEachScript(callback, [&](Script& s) {
         if (RunsThisFrame(s)) Guarded(s, what, call);
     });
 }
 
 template <class Call>
-void EachListening(const char* what, Call&& call) {
-    ObjectRegistry::ForEachScript([&](Script& s) {
+void EachListening(Callback callback, const char* what, Call&& call) {
+    ObjectRegistry::ForEachScript(callback, [&](Script& s) {
         if (Listens(s)) Guarded(s, what, call);
+    });
+}
+
+// Start for the scripts due to start this frame; those without a Start of their own are only
+// marked, for the per-frame callbacks that wait on it.
+void StartDue() {
+    ObjectRegistry::ForEachScript(Callback::Start, [](Script& s) {
+        if (!Eligible(s) || Detail::ScriptCalls::started(s)) return;
+        if ((Detail::ScriptCalls::callbacks(s) & Detail::kCallStart) != 0) {
+            Guarded(s, "Start", Detail::ScriptCalls::Start);
+        } else {
+            Detail::ScriptCalls::MarkStarted(s);
+        }
+        if (s.alive()) ObjectRegistry::Started(s);
     });
 }
 
@@ -90,21 +106,17 @@ void Engine::Step(float deltaSeconds) {
     backend_.PollInput();
     EventSystem::Dispatch();
 
-    ObjectRegistry::ForEachScript([](Script& s) {
-        if (Eligible(s) && !Detail::ScriptCalls::started(s)) {
-            Guarded(s, "Start", Detail::ScriptCalls::Start);
-        }
-    });
+    StartDue();
     int fixedSteps = Time::TakeFixedSteps();
     for (int i = 0; i < fixedSteps; ++i) {
         Time::BeginFixedStep();
-        EachRunning("FixedUpdate", Detail::ScriptCalls::FixedUpdate);
+        EachRunning(Callback::FixedUpdate, "FixedUpdate", Detail::ScriptCalls::FixedUpdate);
         Physics::Simulate(Time::fixedDeltaTime());
         Time::EndFixedStep();
     }
-    EachRunning("Update", Detail::ScriptCalls::Update);
+    EachRunning(Callback::Update, "Update", Detail::ScriptCalls::Update);
     RoutineScheduler::StepAll();
-    EachRunning("LateUpdate", Detail::ScriptCalls::LateUpdate);
+    EachRunning(Callback::LateUpdate, "LateUpdate", Detail::ScriptCalls::LateUpdate);
     Particles::Update(Time::deltaTime());
 
     ObjectRegistry::ProcessDestroyQueue();
@@ -126,20 +138,21 @@ void Engine::Shutdown() {
 
 void Engine::NotifyFocus(bool hasFocus) {
     Application::SetFocused(hasFocus);
-    EachListening("OnApplicationFocus",
+    EachListening(Callback::ApplicationFocus, "OnApplicationFocus",
                   [&](Script& s) { Detail::ScriptCalls::OnApplicationFocus(s, hasFocus); });
 }
 
 void Engine::NotifyPause(bool paused) {
     Application::SetPaused(paused);
-    EachListening("OnApplicationPause",
+    EachListening(Callback::ApplicationPause, "OnApplicationPause",
                   [&](Script& s) { Detail::ScriptCalls::OnApplicationPause(s, paused); });
 }
 
 void Engine::NotifyQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;
-    EachListening("OnApplicationQuit", Detail::ScriptCalls::OnApplicationQuit);
+    EachListening(Callback::ApplicationQuit, "OnApplicationQuit",
+                  Detail::ScriptCalls::OnApplicationQuit);
 }
 
 bool Engine::running() const {

@@ -6,7 +6,6 @@
 #include "platform/log/log.h"
 #include "platform/object/object_registry.h"
 #include "platform/object/script.h"
-#include "platform/routine/scheduler.h"
 #include "platform/scene/scene_manager.h"
 
 namespace Platform {
@@ -103,7 +102,7 @@ void GameObject::HierarchyChanged() {
         for (const Ref<Script>& ref : leaving) {
             Script* script = ref.get();
             if (!script || !script->alive()) continue;
-            RoutineScheduler::StopAll(*script);
+            Detail::ScriptCalls::StopRoutines(*script);
             if (script->gameObject()->activeInHierarchy_) continue;  // switched back on meanwhile
             if (script->awake() && script->enabled()) Detail::ScriptCalls::OnDisable(*script);
         }
@@ -161,7 +160,7 @@ void GameObject::DestroyNow() {
         for (auto& script : go->scripts_) script->SetState(State::Destroying);
     }
     for (GameObject* go : tree) {
-        for (auto& script : go->scripts_) RoutineScheduler::StopAll(*script);
+        for (auto& script : go->scripts_) Detail::ScriptCalls::StopRoutines(*script);
     }
     for (GameObject* go : tree) {
         if (!go->activeInHierarchy_) continue;

@@ -11,6 +11,7 @@
 // they were added; the lists are short.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@
 namespace Platform {
 
 class Script;
+namespace Detail {
+// Defined in script.h.
+template <class T>
+constexpr std::uint8_t OverriddenCallbacks();
+}  // namespace Detail
 
 class GameObject final : public Object {
 public:
@@ -130,6 +136,7 @@ T* GameObject::AddScript(Args&&... args) {
     static_assert(std::is_base_of_v<Script, T>, "AddScript takes a Script type");
     auto script = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = script.get();
+    raw->callbacks_ = Detail::OverriddenCallbacks<T>();
     return AttachScript(std::move(script)) ? raw : nullptr;
 }
 

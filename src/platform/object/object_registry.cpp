@@ -2,6 +2,7 @@
 #include "platform/object/object_registry.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/app/program_state.h"
 #include "platform/object/game_object.h"
@@ -12,12 +13,21 @@
 namespace Platform {
 namespace {
 
+// A script's place in the pending list, found by id.
+struct PendingSlot {
+    int id;
+    Script* script;  // null once delisted
+};
+
 struct State {
     std::vector<std::unique_ptr<GameObject>> objects;
     std::size_t liveObjects = 0;
-    std::vector<ObjectRegistry::Slot> slots;
-    std::vector<ObjectRegistry::Slot> pending;  // enlisted during a walk or since the last one
-    bool slotsDirty = false;
+    std::array<ObjectRegistry::List, ObjectRegistry::kCallbacks> lists;
+    // Enlisted since the last walk began, in id order; they join the lists at the next walk.
+    std::vector<PendingSlot> pending;
+    std::size_t pendingHoles = 0;
+    // Some bucket has holes.
+    bool listsDirty = false;
     int walking = 0;
     int batchDepth = 0;
     std::vector<Ref<Script>> batch;
@@ -30,12 +40,26 @@ State& state() {
     return s;
 }
 
-bool Before(const ObjectRegistry::Slot& a, const ObjectRegistry::Slot& b) {
-    return a.order != b.order ? a.order < b.order : a.id < b.id;
+bool Before(Script* a, Script* b) {
+    const int oa = Detail::ScriptCalls::order(*a), ob = Detail::ScriptCalls::order(*b);
+    return oa != ob ? oa < ob : a->GetInstanceID() < b->GetInstanceID();
 }
 
-ObjectRegistry::Slot SlotOf(Script& script, int order) {
-    return {order, script.GetInstanceID(), &script};
+// The lists a script belongs in, as bits by ObjectRegistry::Callback.
+std::uint8_t ListsOf(const Script& script) {
+    std::uint8_t bits = Detail::ScriptCalls::callbacks(script) & Detail::kCallAll;
+    if ((bits & Detail::kCallPerFrame) != 0 && !Detail::ScriptCalls::started(script))
+        bits |= Detail::kCallStart;
+    else
+        bits &= static_cast<std::uint8_t>(~Detail::kCallStart);
+    return bits;
+}
+
+template <class Slots>
+auto FindById(Slots& slots, int id) {
+    auto at = std::lower_bound(slots.begin(), slots.end(), id,
+                               [](const auto& slot, int key) { return slot.id < key; });
+    return at != slots.end() && at->id == id ? at : slots.end();
 }
 
 void WakeOne(Script& script) {
@@ -50,10 +74,7 @@ void WakeOne(Script& script) {
 }
 
 void SortByRunOrder(std::vector<Script*>& scripts) {
-    std::stable_sort(scripts.begin(), scripts.end(), [](Script* a, Script* b) {
-        return Before(SlotOf(*a, Detail::ScriptCalls::order(*a)),
-                      SlotOf(*b, Detail::ScriptCalls::order(*b)));
-    });
+    std::stable_sort(scripts.begin(), scripts.end(), Before);
 }
 
 }  // namespace
@@ -97,47 +118,120 @@ void ObjectRegistry::Bury(std::unique_ptr<Object> object) {
 
 // --- run order ---
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::slots() {
-    return state().slots;
+ObjectRegistry::List& ObjectRegistry::list(Callback callback) {
+    return state().lists[static_cast<std::size_t>(callback)];
 }
 int& ObjectRegistry::walking() {
     return state().walking;
 }
 
-void ObjectRegistry::Enlist(Script& script) {
-    state().pending.push_back(SlotOf(script, Detail::ScriptCalls::order(script)));
+std::size_t ObjectRegistry::listed(Callback callback) {
+    if (walking() == 0) JoinPending();
+    std::size_t n = 0;
+    for (const Bucket& bucket : list(callback).buckets) n += bucket.slots.size() - bucket.holes;
+    return n;
 }
+
+void ObjectRegistry::Enlist(Script& script) {
+    if (ListsOf(script) == 0) return;
+    state().pending.push_back({script.GetInstanceID(), &script});
+}
+
+namespace {
+
+// Takes the script out of one list; false when it was not there.
+bool TakeOut(ObjectRegistry::List& list, Script& script, bool& dirty) {
+    const int order = Detail::ScriptCalls::order(script);
+    for (auto& bucket : list.buckets) {
+        if (bucket.order != order) continue;
+        auto at = FindById(bucket.slots, script.GetInstanceID());
+        if (at == bucket.slots.end() || at->script == nullptr) return false;
+        at->script = nullptr;
+        ++bucket.holes;
+        dirty = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void ObjectRegistry::Delist(Script& script) {
     State& s = state();
-    Slot key = SlotOf(script, Detail::ScriptCalls::order(script));
-    auto at = std::lower_bound(s.slots.begin(), s.slots.end(), key, Before);
-    if (at != s.slots.end() && at->id == key.id) {
-        at->script = nullptr;
-        s.slotsDirty = true;
-        if (s.walking == 0) CompactSlots();
+    // Start's list too, whether or not it has started: a script that destroys itself in its
+    // own Start is marked started before it leaves that list.
+    std::uint8_t lists = Detail::ScriptCalls::callbacks(script) & Detail::kCallAll;
+    if ((lists & Detail::kCallPerFrame) != 0) lists |= Detail::kCallStart;
+    if (lists == 0) return;
+    auto pending = FindById(s.pending, script.GetInstanceID());
+    if (pending != s.pending.end()) {
+        if (pending->script != nullptr) {
+            pending->script = nullptr;
+            ++s.pendingHoles;
+        }
         return;
     }
-    std::erase_if(s.pending, [&](const Slot& slot) { return slot.id == key.id; });
+    for (int i = 0; i < kCallbacks; ++i) {
+        if ((lists & (1u << i)) != 0)
+            TakeOut(s.lists[static_cast<std::size_t>(i)], script, s.listsDirty);
+    }
+    if (s.walking == 0) CompactLists();
+}
+
+void ObjectRegistry::Started(Script& script) {
+    State& s = state();
+    TakeOut(list(Callback::Start), script, s.listsDirty);
 }
 
 void ObjectRegistry::JoinPending() {
     State& s = state();
     if (s.pending.empty()) return;
-    CompactSlots();
-    std::stable_sort(s.pending.begin(), s.pending.end(), Before);
-    std::size_t middle = s.slots.size();
-    s.slots.insert(s.slots.end(), s.pending.begin(), s.pending.end());
+    for (const PendingSlot& p : s.pending) {
+        if (p.script == nullptr) continue;
+        const std::uint8_t lists = ListsOf(*p.script);
+        const int order = Detail::ScriptCalls::order(*p.script);
+        for (int i = 0; i < kCallbacks; ++i) {
+            if ((lists & (1u << i)) == 0) continue;
+            auto& buckets = s.lists[static_cast<std::size_t>(i)].buckets;
+            auto at = std::lower_bound(buckets.begin(), buckets.end(), order,
+                                       [](const Bucket& b, int key) { return b.order < key; });
+            if (at == buckets.end() || at->order != order)
+                at = buckets.insert(at, Bucket{order, {}});
+            std::vector<Slot>& slots = at->slots;
+            const Slot slot{p.id, p.script};
+            // Ids only grow, so this is an append; kept sorted all the same.
+            if (slots.empty() || slots.back().id < p.id) {
+                slots.push_back(slot);
+            } else {
+                slots.insert(
+                    std::lower_bound(slots.begin(), slots.end(), slot,
+                                     [](const Slot& a, const Slot& b) { return a.id < b.id; }),
+                    slot);
+            }
+        }
+    }
     s.pending.clear();
-    std::inplace_merge(s.slots.begin(), s.slots.begin() + static_cast<std::ptrdiff_t>(middle),
-                       s.slots.end(), Before);
+    s.pendingHoles = 0;
 }
 
-void ObjectRegistry::CompactSlots() {
+void ObjectRegistry::CompactLists() {
     State& s = state();
-    if (!s.slotsDirty) return;
-    std::erase_if(s.slots, [](const Slot& slot) { return slot.script == nullptr; });
-    s.slotsDirty = false;
+    if (!s.listsDirty) return;
+    bool holesLeft = false;
+    for (List& list : s.lists) {
+        for (Bucket& bucket : list.buckets) {
+            if (bucket.holes == 0) continue;
+            // Half holes before a pass over the bucket: each removal pays O(1) of it.
+            if (bucket.holes * 2 <= bucket.slots.size()) {
+                holesLeft = true;
+                continue;
+            }
+            std::erase_if(bucket.slots, [](const Slot& slot) { return slot.script == nullptr; });
+            bucket.holes = 0;
+        }
+        std::erase_if(list.buckets, [](const Bucket& b) { return b.slots.empty(); });
+    }
+    s.listsDirty = holesLeft;
 }
 
 // --- Awake batches ---
@@ -205,11 +299,13 @@ void ObjectRegistry::Purge() {
     // Routine frames may hold what is about to be freed; drop the stopped ones first.
     RoutineScheduler::Compact();
     s.graveyard.clear();
-    if (s.liveObjects != s.objects.size()) {
+    // Holes in the object list are closed once they make up half of it, so a board losing its
+    // cars one by one does not pay for a pass over every object each frame.
+    if ((s.objects.size() - s.liveObjects) * 2 > s.objects.size()) {
         std::erase_if(s.objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
         for (std::size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->registryIndex_ = i;
     }
-    if (s.walking == 0) CompactSlots();
+    if (s.walking == 0) CompactLists();
 }
 
 void ObjectRegistry::DestroyAll() {
@@ -232,9 +328,10 @@ void ObjectRegistry::Reset() {
     }
     s.objects.clear();
     s.liveObjects = 0;
-    s.slots.clear();
+    for (List& list : s.lists) list.buckets.clear();
     s.pending.clear();
-    s.slotsDirty = false;
+    s.pendingHoles = 0;
+    s.listsDirty = false;
     s.batchDepth = 0;
     s.batch.clear();
     s.destroyQueue.clear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,17 +28,46 @@ public:
     static GameObject* GameObjectAt(std::size_t slot);
 
     // --- script run order: by ExecutionOrder, then creation ---
-    struct Slot {
-        int order;
-        int id;
-        Script* script;  // null once destroyed
+    // One list per callback, holding only the scripts whose type overrides it; Start's list
+    // holds the scripts that take any per-frame callback until they have started.
+    enum class Callback : std::uint8_t {
+        Start,
+        FixedUpdate,
+        Update,
+        LateUpdate,
+        ApplicationFocus,
+        ApplicationPause,
+        ApplicationQuit,
     };
+    static constexpr int kCallbacks = 7;
     static void Enlist(Script& script);
+    // O(log n) for a script in lists, O(1) for one in none; the slot it leaves is closed by a
+    // later compaction, once holes make up half of its part of the list.
     static void Delist(Script& script);
-    // Calls f(Script&) for each enlisted script in run order. Scripts added meanwhile join the
-    // next walk; destroyed ones are skipped.
+    // A script that had its Start leaves Start's list.
+    static void Started(Script& script);
+    // Calls f(Script&) for each script in the callback's list, in run order. Scripts added
+    // meanwhile join the next walk; destroyed ones are skipped.
     template <class F>
-    static void ForEachScript(F&& f);
+    static void ForEachScript(Callback callback, F&& f);
+    // Scripts in the callback's list (tests, development views).
+    static std::size_t listed(Callback callback);
+
+    // The lists' storage, for ForEachScript below.
+    struct Slot {
+        int id;
+        Script* script;  // null once delisted
+    };
+    // The scripts of one execution order, in creation order (ids only grow, so joining is an
+    // append and finding one is a binary search).
+    struct Bucket {
+        int order;
+        std::vector<Slot> slots;
+        std::size_t holes = 0;
+    };
+    struct List {
+        std::vector<Bucket> buckets;  // by order
+    };
 
     // --- Awake batches ---
     // While one is open (a scene or a template being built), scripts added to active objects
@@ -71,24 +101,27 @@ public:
     static void Reset();
 
 private:
-    static std::vector<Slot>& slots();
+    static List& list(Callback callback);
     static int& walking();
     static void JoinPending();
-    static void CompactSlots();
+    static void CompactLists();
 };
 
 template <class F>
-void ObjectRegistry::ForEachScript(F&& f) {
+void ObjectRegistry::ForEachScript(Callback callback, F&& f) {
     if (walking() == 0) JoinPending();
     ++walking();
     struct Leave {
         ~Leave() {
-            if (--walking() == 0) CompactSlots();
+            if (--walking() == 0) CompactLists();
         }
     } leave;
-    std::vector<Slot>& all = slots();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (Script* script = all[i].script) f(*script);
+    List& all = list(callback);
+    for (std::size_t b = 0; b < all.buckets.size(); ++b) {
+        std::vector<Slot>& slots = all.buckets[b].slots;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (Script* script = slots[i].script) f(*script);
+        }
     }
 }
 

@@ -32,6 +32,7 @@ Coroutine Script::StartCoroutine(Enumerator routine) {
                    name());
         return {};
     }
+    routines_ = true;
     return RoutineScheduler::Start(*this, std::move(routine));
 }
 
@@ -40,12 +41,16 @@ void Script::StopCoroutine(Coroutine routine) {
 }
 
 void Script::StopAllCoroutines() {
-    RoutineScheduler::StopAll(*this);
+    Detail::ScriptCalls::StopRoutines(*this);
+}
+
+void Detail::ScriptCalls::StopRoutines(Script& s) {
+    if (s.routines_) RoutineScheduler::StopAll(s);
 }
 
 void Script::DestroyNow() {
     SetState(State::Destroying);
-    RoutineScheduler::StopAll(*this);
+    Detail::ScriptCalls::StopRoutines(*this);
     if (awake_ && enabled_ && gameObject_->activeInHierarchy()) OnDisable();
     if (awake_) OnDestroy();
     ObjectRegistry::Delist(*this);

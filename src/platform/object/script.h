@@ -26,8 +26,15 @@
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit: sent to every awake script on
 //               an active object, enabled or not.
 //
+// The engine calls only what a script overrides: each callback keeps its own list of the scripts
+// whose type overrides it (worked out when the script is added), so a mesh or a label that
+// overrides no per-frame callback costs the frame nothing.
+//
 // The constructor runs before the script is attached: gameObject() is null there; use Awake.
 #pragma once
+
+#include <cstdint>
+#include <type_traits>
 
 #include "platform/object/game_object.h"
 #include "platform/object/object.h"
@@ -119,9 +126,68 @@ private:
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;
+    // Has started a routine (so its teardown stops routines).
+    bool routines_ = false;
+    // Detail::kCall* bits of the callbacks its type overrides; all of them unless AddScript
+    // found out.
+    std::uint8_t callbacks_ = 0xff;
 };
 
 namespace Detail {
+
+// The callbacks the engine keeps a list for.
+inline constexpr std::uint8_t kCallStart = 1 << 0;
+inline constexpr std::uint8_t kCallFixedUpdate = 1 << 1;
+inline constexpr std::uint8_t kCallUpdate = 1 << 2;
+inline constexpr std::uint8_t kCallLateUpdate = 1 << 3;
+inline constexpr std::uint8_t kCallApplicationFocus = 1 << 4;
+inline constexpr std::uint8_t kCallApplicationPause = 1 << 5;
+inline constexpr std::uint8_t kCallApplicationQuit = 1 << 6;
+inline constexpr std::uint8_t kCallAll = 0x7f;
+// A script with any of these needs its Start before them (even without a Start of its own).
+inline constexpr std::uint8_t kCallPerFrame =
+    kCallStart | kCallFixedUpdate | kCallUpdate | kCallLateUpdate;
+
+// The callbacks a script type overrides, read from the names it sees: a callback whose name
+// still resolves to Script's own (empty) one is not overridden. Seen from a class derived from
+// T, so protected overrides count; a private one cannot be named from there and counts as
+// overridden, as does anything else that does not plainly resolve to Script's.
+template <class T>
+struct CallbackProbe : T {
+    template <class Member>
+    static constexpr bool Own(Member) {
+        return false;
+    }
+    static constexpr bool Own(void (Script::*)()) { return true; }
+    static constexpr bool Own(void (Script::*)(bool)) { return true; }
+
+    static constexpr std::uint8_t Overridden() {
+        std::uint8_t bits = 0;
+        if constexpr (!requires { requires Own(&CallbackProbe::Start); }) bits |= kCallStart;
+        if constexpr (!requires { requires Own(&CallbackProbe::FixedUpdate); })
+            bits |= kCallFixedUpdate;
+        if constexpr (!requires { requires Own(&CallbackProbe::Update); }) bits |= kCallUpdate;
+        if constexpr (!requires { requires Own(&CallbackProbe::LateUpdate); })
+            bits |= kCallLateUpdate;
+        if constexpr (!requires { requires Own(&CallbackProbe::OnApplicationFocus); })
+            bits |= kCallApplicationFocus;
+        if constexpr (!requires { requires Own(&CallbackProbe::OnApplicationPause); })
+            bits |= kCallApplicationPause;
+        if constexpr (!requires { requires Own(&CallbackProbe::OnApplicationQuit); })
+            bits |= kCallApplicationQuit;
+        return bits;
+    }
+};
+
+template <class T>
+constexpr std::uint8_t OverriddenCallbacks() {
+    if constexpr (std::is_final_v<T>) {
+        return kCallAll;
+    } else {
+        return CallbackProbe<T>::Overridden();
+    }
+}
+
 // How the engine and the object layer reach the protected callbacks.
 struct ScriptCalls {
     static void Awake(Script& s) { s.Awake(); }
@@ -145,6 +211,11 @@ struct ScriptCalls {
         s.awake_ = true;
         s.awakeFrame_ = frame;
     }
+    // Started without a Start of its own to call.
+    static void MarkStarted(Script& s) { s.started_ = true; }
+    // Stops the script's routines; nothing to look for when it never started one.
+    static void StopRoutines(Script& s);
+    static std::uint8_t callbacks(const Script& s) { return s.callbacks_; }
 };
 }  // namespace Detail
 

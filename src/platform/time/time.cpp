@@ -26,7 +26,6 @@ struct Clock {
     double realtime = 0;
     double timeScale = 1;
     double maximumDeltaTime = kDefaultMaxDelta;
-    int frameCount = 0;
     bool inFixedStep = false;
     std::function<double()> realtimeSource;
 };
@@ -64,9 +63,6 @@ float Time::fixedTime() {
 bool Time::inFixedTimeStep() {
     return clock().inFixedStep;
 }
-int Time::frameCount() {
-    return clock().frameCount;
-}
 float Time::realtimeSinceStartup() {
     const Clock& c = clock();
     return static_cast<float>(c.realtimeSource ? c.realtimeSource() : c.realtime);
@@ -93,7 +89,7 @@ void Time::BeginFrame(float unscaledDeltaSeconds) {
     c.deltaTime = std::min(unscaled, c.maximumDeltaTime) * c.timeScale;
     c.time += c.deltaTime;
     c.accumulator += c.deltaTime;
-    ++c.frameCount;
+    ++frameCount_;
 }
 
 int Time::TakeFixedSteps() {
@@ -120,6 +116,7 @@ void Time::SetRealtimeSource(std::function<double()> secondsSinceStartup) {
 
 void Time::Reset() {
     clock() = Clock{};
+    frameCount_ = 0;
 }
 
 namespace {

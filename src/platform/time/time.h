@@ -26,8 +26,9 @@ public:
     // Game seconds reached by the current (or last) fixed step: 0.02 in the first one.
     static float fixedTime();
     static bool inFixedTimeStep();
-    // Frames begun since boot: 0 while the first scene wakes, 1 in the first frame.
-    static int frameCount();
+    // Frames begun since boot: 0 while the first scene wakes, 1 in the first frame. Inline: the
+    // engine reads it for every script it calls.
+    static int frameCount() { return frameCount_; }
     // Wall-clock seconds since boot; the headless clock counts the chosen frame deltas.
     static float realtimeSinceStartup();
 
@@ -48,6 +49,9 @@ public:
     static void SetRealtimeSource(std::function<double()> secondsSinceStartup);
     // Back to boot state (tests).
     static void Reset();
+
+private:
+    static inline int frameCount_ = 0;
 };
 
 }  // namespace Platform
