@@ -2,6 +2,8 @@
 // and whether a swerve or bump animation is running on it.
 #pragma once
 
+#include <optional>
+
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 #include "platform/ui/text_label_3d.h"
@@ -27,6 +29,9 @@ struct CarComp {
     bool movingCar = false;
     bool headlightOn = false;
     bool backlightOn = false;
+    // The whole number the live label last showed, so the text is formatted only when that
+    // number changes; none before the first.
+    std::optional<int> shownWhole;
 };
 
 // The number a car's speed label shows for speed v.

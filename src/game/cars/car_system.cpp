@@ -64,8 +64,12 @@ void ShowFloat(const Platform::Ref<Platform::TextLabel3D>& label, float value) {
     Show(label, {text.data(), text.size()});
 }
 
-void ShowWhole(const Platform::Ref<Platform::TextLabel3D>& label, float value) {
-    Show(label, WholeLabelText(value));
+// The live label, formatted only when its whole number changes.
+void ShowWhole(CarComp& car, float value) {
+    const int whole = WholeLabelNumber(value);
+    if (car.shownWhole == whole) return;
+    car.shownWhole = whole;
+    Show(car.text, fmt::format("{}", whole));
 }
 
 Platform::Transform* TransformOf(Entity entity) {
@@ -123,14 +127,14 @@ std::string FloatLabelText(float value) {
     return fmt::format("{}", value);
 }
 
-std::string WholeLabelText(float value) {
+int WholeLabelNumber(float value) {
     // Truncation toward zero; NaN and values beyond int read as 0 and the int limits.
-    if (std::isnan(value)) return "0";
+    if (std::isnan(value)) return 0;
     if (value >= static_cast<float>(std::numeric_limits<int>::max()))
-        return fmt::format("{}", std::numeric_limits<int>::max());
+        return std::numeric_limits<int>::max();
     if (value <= static_cast<float>(std::numeric_limits<int>::min()))
-        return fmt::format("{}", std::numeric_limits<int>::min());
-    return fmt::format("{}", static_cast<int>(value));
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
 void CarSystem::Awake() {
@@ -148,7 +152,7 @@ void CarSystem::Update() {
     const LevelSettings* settings = GetInjection<LevelSettings>();
     Q().Exclude<NewZeroCarComp>().For<CarComp, GridFallComp>(
         [settings](CarComp& car, GridFallComp& fall) {
-            if (car.movingCar) ShowWhole(car.text, LabelValue(settings, fall.speed));
+            if (car.movingCar) ShowWhole(car, LabelValue(settings, fall.speed));
         });
 
     CheckCarFinished();

@@ -22,8 +22,9 @@ namespace Game {
 // A speed label as the game shows a float: the shortest text that reads back as the value
 // ("10", "12.5", "6.72").
 std::string FloatLabelText(float value);
-// A moving car's live label: the value truncated toward zero ("23" for 23.9).
-std::string WholeLabelText(float value);
+// A moving car's live label: the value truncated toward zero ("23" for 23.9), NaN as 0 and
+// values past int's range as its limits.
+int WholeLabelNumber(float value);
 
 class CarSystem : public Korvan::Ecs::SystemBase {
 public:

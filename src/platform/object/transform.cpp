@@ -2,12 +2,20 @@
 #include "platform/object/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 
 namespace Platform {
 namespace {
+
+// The same bits: a pose written again as it was leaves the cached world values as they are
+// (and +0 against -0 still counts as a change, so nothing read back can differ).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 Vector3 SafeDivide(Vector3 a, Vector3 b) {
     auto div = [](float x, float y) { return y != 0 ? x / y : 0.0f; };
@@ -74,6 +82,7 @@ const Matrix4x4& Transform::worldToLocalMatrix() const {
 // --- local pose ---
 
 void Transform::WriteLocalPosition(Vector3 position) {
+    if (SameBits(position, localPosition_)) return;
     localPosition_ = position;
     MarkStale();
 }
@@ -84,17 +93,20 @@ void Transform::SetLocalPosition(Vector3 position) {
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    localRotation_ = rotation.normalized();
+    const Quaternion normalized = rotation.normalized();
+    if (SameBits(normalized, localRotation_)) return;
+    localRotation_ = normalized;
     MarkStale();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (SameBits(scale, localScale_)) return;
     localScale_ = scale;
     MarkStale();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
-    localRotation_ = rotation.normalized();
+    SetLocalRotation(rotation);
     SetLocalPosition(position);
 }
 

@@ -3,7 +3,8 @@
 //
 // Left-handed, y up, z forward, angles in degrees. World values are derived from the local ones
 // through the parents and cached; changing a transform marks it and its descendants stale, and
-// the next read recomputes only what it needs.
+// the next read recomputes only what it needs. Writing a pose as it already is changes nothing,
+// so a car standing still costs no matrix work however often it is placed.
 #pragma once
 
 #include <string_view>

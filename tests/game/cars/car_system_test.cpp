@@ -1,11 +1,13 @@
 // Line changes through a real level and a swiping finger: a swerve into a free line, and a bump
-// against an occupied one that nudges the car standing there.
+// against an occupied one that nudges the car standing there; and the live speed label.
 #include "game/cars/car_system.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "game/cars/change_line.h"
 #include "korvan/misc/destroy_later_comp.h"
@@ -19,6 +21,27 @@ using Platform::Quaternion;
 using Platform::Vector3;
 
 using CarSystemTest = TrafficTest;
+
+// A moving car braking behind a parked one: every frame its label shows the whole number of
+// the speed it started the frame with (the label goes before acceleration), down to 0.
+TEST_F(CarSystemTest, TheLiveLabelFollowsTheWholeSpeedWhileBrakingAndTheTopSpeedStays) {
+    Boot("lb_brake_behind_parked.json");
+    const Entity car = CarAt({0, 1});
+    ASSERT_FALSE(car.IsNull());
+    const std::string topSpeed = Car(car).topSpeedText->text;
+    EXPECT_EQ(topSpeed, "10");
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 200; ++frame) {
+        const float before = Speed(car);
+        Step();
+        EXPECT_EQ(Car(car).text->text, std::to_string(static_cast<int>(before))) << frame;
+        shown.insert(Car(car).text->text);
+    }
+    EXPECT_EQ(Speed(car), 0);
+    EXPECT_EQ(Car(car).text->text, "0");
+    EXPECT_GT(shown.size(), 5u);
+    EXPECT_EQ(Car(car).topSpeedText->text, topSpeed);
+}
 
 TEST_F(CarSystemTest, ASwerveIntoAFreeLineMovesTheRegistrationAtOnceAndEndsAlignedAfter04s) {
     Boot("lb_swerve_and_bump.json");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/object/game_object.h"
 #include "platform/object/rect_transform.h"
 #include "support/headless_game.h"
@@ -153,4 +155,27 @@ TEST_F(TransformTest, RectTransformsLayOutAgainstTheirParent) {
     badge->SetOffsetMin({-300, -200});
     EXPECT_EQ(badge->sizeDelta(), Vector2(200, 100));
     EXPECT_EQ(badge->offsetMax(), Vector2(-100, -100));
+}
+
+// A pose written again as it was keeps the cached world values; any other bits, +0 against -0
+// included, are a change the world pose shows.
+TEST_F(TransformTest, ThePoseWrittenAgainChangesNothingAndMinusZeroIsAChange) {
+    Transform* parent = TurnedParent();
+    Transform* child = GameObject::Create("Child", parent)->transform();
+    child->SetLocalPosition({0, 0, 1});
+    const Vector3 before = child->position();
+    parent->SetLocalPosition({1, 2, 3});
+    parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    child->SetLocalPositionAndRotation({0, 0, 1}, Quaternion::identity());
+    EXPECT_EQ(child->position(), before);
+
+    Transform* t = GameObject::Create("Zero")->transform();
+    t->SetLocalPosition({0, 0, 0});
+    EXPECT_FALSE(std::signbit(t->position().x));
+    t->SetLocalPosition({-0.0f, 0, 0});
+    EXPECT_TRUE(std::signbit(t->position().x));
+    // Only the rotation changes: it still shows.
+    t->SetLocalPositionAndRotation({-0.0f, 0, 0}, Quaternion::Euler(0, 90, 0));
+    EXPECT_NEAR(t->forward().x, 1, 1e-5f);
 }
