@@ -2,6 +2,7 @@
 #include "game/cars/held_car.h"
 
 #include "korvan/bridge/transform_comp.h"
+#include "korvan/ecs/world.h"
 
 namespace Game::HeldCar {
 
