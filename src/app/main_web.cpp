@@ -14,6 +14,7 @@
 #include "platform/io/persistent_data.h"
 #include "platform/log/log.h"
 #include "platform/web/browser_backend.h"
+#include "platform/web/browser_haptics.h"
 #include "platform/web/canvas_scale.h"
 
 namespace {
@@ -120,6 +121,7 @@ int main() {
     g_program->backend.Attach(g_program->engine);
     // Open for the page's life; the browser lets it sound from the first touch or click on.
     Platform::Audio::OpenDevice();
+    Platform::UseBrowserVibration();
     if (!g_program->engine.Boot(App::kFirstScene)) {
         ShowPageMessage("The game could not start; the console says why.");
         return 1;

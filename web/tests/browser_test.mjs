@@ -175,6 +175,33 @@ async function swipeCar(cdp, x, y, side, {v = 0.5, rest = null} = {}) {
     await drag(cdp, from, to, {rest});
 }
 
+// A finger put down on the point and lifted again.
+async function tap(cdp, at) {
+    const touch = [{x: at.x, y: at.y, id: nextTouchId++, radiusX: 4, radiusY: 4, force: 1}];
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch});
+    await waitFrames(2);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await waitFrames(3);
+}
+
+// Taps the button captioned `label`.
+async function tapButton(cdp, label) {
+    const at = await page.evaluate((label) => window.trafficTest.buttonToPage(label), label);
+    if (!at) throw new Error(`no button "${label}" on the screen`);
+    log(`tap "${label}" at ${at.x.toFixed(1)}, ${at.y.toFixed(1)}`);
+    await tap(cdp, at);
+}
+
+// The vibrations the page asked for since it loaded (navigator.vibrate is a recorder).
+async function vibrations() { return page.evaluate(() => window.recordedVibrations); }
+
+// The states of the page's audio contexts (emscripten's OpenAL keeps one per context).
+async function audioStates() {
+    return page.evaluate(
+        () => typeof AL === 'undefined' ? [] :
+                                          Object.values(AL.contexts).map((c) => c.audioCtx.state));
+}
+
 // The next line of the page's console that matches `pattern`.
 function nextConsoleLine(pattern, timeoutMs) {
     return new Promise((resolve, reject) => {
@@ -262,6 +289,14 @@ async function run(options) {
         });
         const cdp = await context.newCDPSession(page);
         const summary = {};
+        // A phone's motor, as the page sees it: every call is kept, from before the game starts.
+        await context.addInitScript(() => {
+            window.recordedVibrations = [];
+            navigator.vibrate = (pattern) => {
+                window.recordedVibrations.push(pattern);
+                return true;
+            };
+        });
 
         step = 'open the page';
         log(`opening ${options.url}`);
@@ -365,6 +400,18 @@ async function run(options) {
         log(`"Continue" button at ${JSON.stringify(continueButton)}`);
         await screenshot(options.screenshots, 'level-1-complete');
 
+        step = 'sound runs after the first touches, and the completed level vibrated once';
+        const audio = await audioStates();
+        log(`audio contexts: ${JSON.stringify(audio)}`);
+        if (audio.length === 0 || audio.some((state) => state !== 'running'))
+            throw new Error(
+                `the page's audio is not running after the touches: ${JSON.stringify(audio)}`);
+        let felt = await vibrations();
+        log(`vibrations on level 1: ${JSON.stringify(felt)}`);
+        // The tutorial's path bumps nothing: the completion's rhythm is the only one.
+        if (felt.length !== 1 || !Array.isArray(felt[0]) || felt[0].length < 3)
+            throw new Error(`level 1 should vibrate once, a rhythm: ${JSON.stringify(felt)}`);
+
         step = 'the progress is stored';
         log('waiting for trafficTest.saved() (up to 30 s)');
         let timer;
@@ -400,6 +447,26 @@ async function run(options) {
         summary.levelAfterReload = s.level;
         summary.reloadFirstLevelFrameMs = s.firstLevelFrameMs;
         await screenshot(options.screenshots, 'level-2-after-reload');
+
+        step = 'with vibration switched off, completing level 2 vibrates nothing';
+        await tapButton(cdp, 'Settings');
+        await waitFrames(20);
+        await tapButton(cdp, 'Vibration: On');
+        await waitFrames(5);
+        if (!(await page.evaluate(() => window.trafficTest.buttonToPage('Vibration: Off'))))
+            throw new Error('the vibration switch did not turn off');
+        await tapButton(cdp, 'X');
+        await waitFrames(60);  // the parked car reaches its row while the level runs again
+        // The parked car in line 2 steps aside; the slow car behind it drives off the road.
+        await swipeCar(cdp, 1, 5, -1);
+        s = await waitForStatus(
+            'level 2 in state "LevelComplete"', (s) => s.level === 2 && s.state === 'LevelComplete',
+            120000);
+        await waitFrames(40);  // past the end screen's arrival
+        await screenshot(options.screenshots, 'level-2-complete');
+        felt = await vibrations();
+        if (felt.length !== 0)
+            throw new Error(`vibration is off, yet the page vibrated: ${JSON.stringify(felt)}`);
 
         summary.wallMs = Math.round(performance.now() - started);
         for (const key of Object.keys(summary))

@@ -3,7 +3,9 @@
 
 #include "game/feedback/game_sounds.h"
 #include "game/feedback/particle_recipes.h"
+#include "game/ui/settings_system.h"
 #include "platform/camera/camera_shake.h"
+#include "platform/haptics/haptics.h"
 #include "platform/input/screen.h"
 #include "platform/particles/particles.h"
 
@@ -14,9 +16,16 @@ namespace {
 constexpr float kBumpShake = 0.06f;
 constexpr float kBumpShakeSeconds = 0.12f;
 
+constexpr int kBumpVibration = 30;  // milliseconds
+
+bool VibrationWanted() {
+    return SettingsSystem::VibrationOn.V();
+}
+
 void Bumped(Platform::Vector3) {
     PlayGameSound(GameSound::Bump);
     Platform::CameraShake::Start(kBumpShake, kBumpShakeSeconds);
+    if (VibrationWanted()) Platform::Haptics::Vibrate(kBumpVibration);
 }
 
 void CarLeft(Platform::Vector3 where) {
@@ -30,6 +39,8 @@ void EndScreenShown(bool completed) {
         return;
     }
     PlayGameSound(GameSound::LevelComplete);
+    // Three beats rising to a longer one, with the jingle.
+    if (VibrationWanted()) Platform::Haptics::Vibrate({40, 70, 40, 70, 120});
     const float w = static_cast<float>(Platform::Screen::width());
     const float h = static_cast<float>(Platform::Screen::height());
     Platform::Particles::Emit(Confetti(w, h, -1), {0, 0.1f * h, 0});

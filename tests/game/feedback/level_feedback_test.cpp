@@ -14,6 +14,7 @@
 #include "game/ui/ui_test_support.h"
 #include "platform/audio/audio.h"
 #include "platform/camera/camera_shake.h"
+#include "platform/haptics/haptics.h"
 #include "platform/particles/particles.h"
 
 namespace Game::Testing {
@@ -34,9 +35,10 @@ class LevelSoundTest : public TrafficTest {
 protected:
     // Bumps the left parked car into its neighbour, swerves the neighbour into the free line,
     // and lets the wave's car drive off and the level end.
-    void PlayTheLevel(bool soundOn = true) {
+    void PlayTheLevel(bool soundOn = true, bool vibrationOn = true) {
         Boot("feedback_every_event.json");
         SettingsSystem::SoundOn.SetV(soundOn);
+        SettingsSystem::VibrationOn.SetV(vibrationOn);
         Step();
         Swipe({0, 4}, +1);
         Step(50);  // both cars settle after the bump and its nudge
@@ -83,6 +85,29 @@ TEST_F(LevelSoundTest, ABumpShakesTheViewAndThrowsSparksAndTheCompletionRainsCon
     EXPECT_EQ(Platform::Particles::liveCount(Platform::ParticleSpace::Screen), 0);
     Step(30);
     EXPECT_GT(Platform::Particles::liveCount(Platform::ParticleSpace::Screen), 100);
+}
+
+class LevelVibrationTest : public LevelSoundTest {
+protected:
+    void SetUp() override {
+        Platform::Haptics::SetDevice([this](std::span<const int> pattern) {
+            felt.emplace_back(pattern.begin(), pattern.end());
+        });
+    }
+    std::vector<std::vector<int>> felt;
+};
+
+TEST_F(LevelVibrationTest, ABumpTapsAndTheCompletedLevelBeatsARhythm) {
+    PlayTheLevel();
+    ASSERT_EQ(felt.size(), 2u);
+    EXPECT_EQ(felt[0], (std::vector<int>{30}));
+    EXPECT_GT(felt[1].size(), 2u);
+}
+
+TEST_F(LevelVibrationTest, WithVibrationOffNothingVibrates) {
+    PlayTheLevel(true, false);
+    EXPECT_TRUE(felt.empty());
+    EXPECT_EQ(Platform::Haptics::requestCount(), 0);
 }
 
 using PanelSoundTest = LevelUITest;

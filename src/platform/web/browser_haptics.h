@@ -1,0 +1,8 @@
+// Vibrations (platform/haptics) go to the browser's navigator.vibrate.
+#pragma once
+
+namespace Platform {
+
+void UseBrowserVibration();
+
+}  // namespace Platform
