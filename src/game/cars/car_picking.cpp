@@ -99,11 +99,11 @@ Entity PickCar(Korvan::Ecs::World& world, Vector2 screenPoint) {
     return InCellUnder(world, screenPoint);
 }
 
-std::optional<Rect> DrawnRect(Entity car) {
+std::optional<Rect> DrawnRect(Entity car, Vector3 worldOffset) {
     const Platform::GameObject* drawn = DrawnObject(car);
     const Platform::Camera* camera = Platform::Camera::main();
     if (drawn == nullptr || camera == nullptr) return std::nullopt;
-    return Platform::Picking::ScreenRectOfDrawn(*camera, *drawn);
+    return Platform::Picking::ScreenRectOfDrawn(*camera, *drawn, worldOffset);
 }
 
 std::optional<Vector2> TouchPoint(Korvan::Ecs::World& world, Entity car) {

@@ -14,6 +14,7 @@
 #include "korvan/ecs/world.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector2.h"
+#include "platform/math/vector3.h"
 
 namespace Game::CarPicking {
 
@@ -23,8 +24,10 @@ inline constexpr float kFingerMarginCm = 0.7f;
 // The car under the screen point, or Entity::Null.
 Korvan::Ecs::Entity PickCar(Korvan::Ecs::World& world, Platform::Vector2 screenPoint);
 
-// The car's drawn frame on screen; none for an entity that is not a drawn car.
-std::optional<Platform::Rect> DrawnRect(Korvan::Ecs::Entity car);
+// The car's drawn frame on screen, or where it would be drawn moved by `worldOffset`; none for an
+// entity that is not a drawn car.
+std::optional<Platform::Rect> DrawnRect(Korvan::Ecs::Entity car,
+                                        Platform::Vector3 worldOffset = Platform::Vector3::zero());
 
 // A point where a touch picks this car: the middle of its drawn frame, or, where another car is
 // drawn over that, the point of its frame nearest the middle that still picks it.

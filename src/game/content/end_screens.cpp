@@ -1,10 +1,17 @@
-// The end screens' layouts: a dimmed screen, a title and one button.
+// The end screens' layouts: a shade over the finished level and a panel naming the level, its
+// outcome and the one button, springing in from the middle of the screen.
 #include "game/content/end_screens.h"
 
+#include <fmt/format.h>
+
+#include "game/scenes/custom_scene_manager.h"
 #include "game/ui/level_end_buttons.h"
 #include "game/ui/ui_building.h"
 #include "korvan/bridge/game_object_entity.h"
+#include "korvan/tween/easing.h"
+#include "platform/anim/animator.h"
 #include "platform/object/game_object.h"
+#include "platform/object/ref.h"
 #include "platform/ui/image.h"
 
 namespace Game {
@@ -17,8 +24,26 @@ using namespace UIBuilding;
 // Drawn above the HUD.
 constexpr int kEndScreenSortingOrder = 5;
 constexpr Color kShade{0, 0, 0, 0.6f};
+constexpr Color kPanelColor{0.13f, 0.15f, 0.21f, 1.0f};
+constexpr Color kLevelColor{0.7f, 0.76f, 0.88f, 1.0f};
 constexpr Color kContinueColor{0.2f, 0.7f, 0.35f, 1};
 constexpr Color kRestartColor{0.85f, 0.3f, 0.25f, 1};
+
+// The shade fades in while the panel grows from 60 % past its size and settles.
+void Entrance(GameObject* root, GameObject* panel, Platform::Image* shade) {
+    const Platform::Ref<GameObject> grown = panel;
+    const Platform::Ref<Platform::Image> dim = shade;
+    const auto pose = [grown, dim](float t) {
+        if (!grown || !dim) return;
+        const float scale = 0.6f + 0.4f * Korvan::Tween::Easing::BackOut(t);
+        grown->transform()->SetLocalScale({scale, scale, 1});
+        dim->color =
+            Color{kShade.r, kShade.g, kShade.b, kShade.a * Korvan::Tween::Easing::SmoothStop2(t)};
+    };
+    // The first frame already shows the start, before the animator has run.
+    pose(0);
+    root->AddScript<Platform::Animator>()->AddState("Enter", kEndScreenEntranceLength, false, pose);
+}
 
 // The screen's root and the button its entity is bound through.
 Korvan::UI::ButtonMono* BuildScreen(const char* name, const char* title, const char* caption,
@@ -29,11 +54,20 @@ Korvan::UI::ButtonMono* BuildScreen(const char* name, const char* title, const c
     auto* shade =
         Stretched("Shade", root->transform(), {0, 0}, {1, 1})->AddScript<Platform::Image>();
     shade->color = kShade;
-    Label(Stretched("Title", root->transform(), {0.1f, 0.6f}, {0.9f, 0.7f})->transform(), title,
-          88.0f);
-    Korvan::UI::ButtonMono* button = PolledButton(caption, root->transform(), {0.25f, 0.38f},
-                                                  {0.75f, 0.46f}, buttonColor, caption);
+    GameObject* panel = Stretched("Panel", root->transform(), {0.08f, 0.3f}, {0.92f, 0.66f});
+    auto* background = panel->AddScript<Platform::Image>();
+    background->color = kPanelColor;
+    background->sprite = kPanelSprite;
+    Platform::Text* level =
+        Label(Stretched("LevelNo", panel->transform(), {0, 0.76f}, {1, 0.94f})->transform(),
+              fmt::format("Level {0}", CustomSceneManager::CurrentLevelNo()), 52.0f);
+    level->color = kLevelColor;
+    Label(Stretched("Title", panel->transform(), {0, 0.48f}, {1, 0.76f})->transform(), title,
+          78.0f);
+    Korvan::UI::ButtonMono* button = PolledButton(caption, panel->transform(), {0.15f, 0.1f},
+                                                  {0.85f, 0.36f}, buttonColor, caption, 60.0f);
     button->gameObject()->AddScript<Korvan::Bridge::GameObjectEntity>();
+    Entrance(root, panel, shade);
     return button;
 }
 

@@ -95,8 +95,8 @@ void Tag(GameObject* go, const char* tag) {
     go->AddScript<Korvan::Bridge::TagSerialized>()->tagName = tag;
 }
 
-// An arrow pointing toward `side` (+1 right, -1 left), centred on its own origin: a shaft
-// and a stepped head.
+// An arrow pointing toward `side` (+1 right, -1 left), centred on the cell the swipe leads to:
+// a short shaft reaching back toward the car without covering it, and a stepped head.
 GameObject* Arrow(const char* tag, Transform* parent, float side) {
     GameObject* arrow = GameObject::CreateUI(tag, parent);
     arrow->rectTransform()->SetSizeDelta({260, 120});
@@ -107,9 +107,9 @@ GameObject* Arrow(const char* tag, Transform* parent, float side) {
                       {std::max(a, b), half}),
                 kArrowColor);
     };
-    bar("Shaft", -110, 40, 18);
+    bar("Shaft", -80, 5, 18);
     for (int step = 0; step < 5; ++step)
-        bar("Head", 40 + step * 18.0f, 58 + step * 18.0f, 60 - step * 12.0f);
+        bar("Head", 5 + step * 18.0f, 23 + step * 18.0f, 60 - step * 12.0f);
     Tag(arrow, tag);
     return arrow;
 }

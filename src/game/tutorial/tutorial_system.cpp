@@ -1,13 +1,17 @@
 // The tutorial's routine: two guided swipes, then the closing panels.
 #include "game/tutorial/tutorial_system.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "game/cars/car_comp.h"
 #include "game/cars/car_picking.h"
 #include "game/cars/change_line.h"
 #include "game/cars/held_car.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/core/timer.h"
+#include "korvan/ecs/filter.h"
 #include "korvan/input/finger.h"
 #include "korvan/input/finger_input.h"
 #include "korvan/tutorial/highlight.h"
@@ -15,7 +19,9 @@
 #include "korvan/tutorial/tutorial_utils.h"
 #include "platform/camera/camera.h"
 #include "platform/log/log.h"
+#include "platform/math/rect.h"
 #include "platform/time/time.h"
+#include "platform/ui/image.h"
 
 namespace Game {
 
@@ -58,11 +64,59 @@ void PlaceArrow(Entity arrow, Entity region) {
     a->SetPosition({onScreen.x, onScreen.y, 0});
 }
 
-Highlight FrameRegion(const HighlightUIComp& overlay, Entity region) {
+Platform::Rect Union(const Platform::Rect& a, const Platform::Rect& b) {
+    return Platform::Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()),
+                                      std::max(a.xMax(), b.xMax()), std::max(a.yMax(), b.yMax()));
+}
+
+Platform::Rect Grown(const Platform::Rect& r, float by) {
+    return Platform::Rect::MinMaxRect(r.xMin() - by, r.yMin() - by, r.xMax() + by, r.yMax() + by);
+}
+
+bool Holds(const Platform::Rect& outer, const Platform::Rect& inner) {
+    return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() &&
+           inner.yMin() >= outer.yMin() && inner.yMax() <= outer.yMax();
+}
+
+// The screen rectangle of everything the arrow draws (the overlay's units are pixels).
+std::optional<Platform::Rect> ArrowRect(Entity arrow) {
+    const Platform::Transform* t = TransformOf(arrow);
+    if (t == nullptr) return std::nullopt;
+    std::optional<Platform::Rect> drawn;
+    for (const Platform::Image* part : t->gameObject()->GetScriptsInChildren<Platform::Image>()) {
+        const auto c = part->rectTransform()->GetWorldCorners();
+        const Platform::Rect r = Platform::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+        drawn = drawn ? Union(*drawn, r) : r;
+    }
+    return drawn;
+}
+
+// The stage's frame: its car where it stands and where the swipe takes it, with the arrow
+// between, grown until every car drawn across its edge is inside, so the frame never cuts a car
+// in half.
+Highlight FrameStage(const HighlightUIComp& overlay, Korvan::Ecs::World& world, Entity car,
+                     Entity arrow, float side) {
     Highlight highlight = overlay.NewHighlight();
-    if (Platform::Transform* r = TransformOf(region))
-        highlight.SetPosSize(highlight.WorldToScreenPosSize(
-            r->position(), TutorialSystem::kFrameSize, false, Platform::Camera::main()));
+    const std::optional<Platform::Rect> here = CarPicking::DrawnRect(car);
+    const std::optional<Platform::Rect> there =
+        CarPicking::DrawnRect(car, {TutorialSystem::kStageStep * side, 0, 0});
+    if (!here || !there) return highlight;
+    const float pad = here->width * 0.2f;
+    Platform::Rect frame = Grown(Union(*here, *there), pad);
+    if (const std::optional<Platform::Rect> pointer = ArrowRect(arrow))
+        frame = Union(frame, Grown(*pointer, pad * 0.5f));
+    for (bool grew = true; grew;) {
+        grew = false;
+        world.Q().Include<CarComp>().For<TransformComp>([&](Entity other, TransformComp&) {
+            const std::optional<Platform::Rect> drawn = CarPicking::DrawnRect(other);
+            if (!drawn || !drawn->Overlaps(frame) || Holds(frame, Grown(*drawn, pad * 0.5f)))
+                return;
+            frame = Union(frame, Grown(*drawn, pad));
+            grew = true;
+        });
+    }
+    const float scale = overlay.canvas ? overlay.canvas->scaleFactor() : 1.0f;
+    highlight.SetPosSize({frame.center(), frame.size() / scale});
     return highlight;
 }
 
@@ -77,6 +131,7 @@ bool SwipedToward(const Finger& f, float side) {
 
 void TutorialSystem::Awake() {
     firstTouch = false;
+    holdsEndScreen = false;
     tutorialRoutine = Korvan::Core::Routine(TutorialRoutine());
 }
 
@@ -110,7 +165,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
     PlaceArrow(arrow, swipe);
     TutorialUtils::HideHand(w);
     highlightCanvas.ShowTint(true);
-    Highlight highlight = FrameRegion(highlightCanvas, swipe);
+    Highlight highlight = FrameStage(highlightCanvas, w, firstTargetEntity, arrow, 1);
 
     // Both stages: wait for a touch on the car, then for a fast swipe toward `side`; every
     // other finger is blanked meanwhile. A car that is missing or gone ends its stage, so the
@@ -128,7 +183,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
             ShowPanel(steps, 1);
             TutorialUtils::HideHand(w);
             highlightCanvas.ShowTint(true);
-            highlight = FrameRegion(highlightCanvas, swipe);
+            highlight = FrameStage(highlightCanvas, w, firstTargetEntity, arrow, side);
             secondStep = true;
         }
         while (waiting) {
@@ -145,7 +200,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
             // The stage's car glows while the finger that touched it is down.
             HeldCar::Show(firstTargetEntity, firstTouch && f.down && !SwipedToward(f, side));
             if (firstTouch && SwipedToward(f, side)) {
-                firstTargetEntity.AddComponent(ChangeLine{Vector3{2 * side, 0, 0}});
+                firstTargetEntity.AddComponent(ChangeLine{Vector3{kStageStep * side, 0, 0}});
                 firstTouch = false;
                 waiting = false;
                 co_yield nullptr;
@@ -156,15 +211,20 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
         }
     }
 
-    // End: the closing panel, a while of free play, the last panel.
+    // End: the closing panel, a while of free play, the last panel. A level that ends meanwhile
+    // shows its end screen only once the last panel has been up long enough to read.
     ShowPanel(steps, 2);
     highlightCanvas.ReleaseHighlight(highlight);
     highlightCanvas.ShowTint(false);
+    holdsEndScreen = true;
     Korvan::Core::Timer waitTimer(kEndWait);
     while (!waitTimer.Update(Platform::Time::deltaTime())) co_yield nullptr;
     ShowPanel(steps, 3);
     highlightCanvas.ShowTint(false);
     co_yield nullptr;
+    Korvan::Core::Timer readTimer(kLastPanelReadTime);
+    while (!readTimer.Update(Platform::Time::deltaTime())) co_yield nullptr;
+    holdsEndScreen = false;
 }
 
 }  // namespace Game

@@ -35,12 +35,16 @@ public:
     static constexpr float kSwipeInchPerFrame = 0.05f;
     // Seconds of play between the second swipe and the last panel.
     static constexpr float kEndWait = 4.5f;
-    // The world box framed around a stage's region.
-    static constexpr Platform::Vector3 kFrameSize{5.5f, 0, 3.5f};
+    // Seconds the last panel stays up before the level's end screen may cover it.
+    static constexpr float kLastPanelReadTime = 2.5f;
+    // How far a stage's swipe moves its car, along x.
+    static constexpr float kStageStep = 2.0f;
 
     Korvan::Core::Routine tutorialRoutine;
     // The finger went down on the stage's car; the stage now waits for the swipe.
     bool firstTouch = false;
+    // The closing panels are up and not yet read: the end screen waits (LevelEndDetection).
+    bool holdsEndScreen = false;
 
     // Creates the routine; it starts on the first Update.
     void Awake();

@@ -11,6 +11,7 @@
 #include "game/level/level_state.h"
 #include "game/level/prefab_references.h"
 #include "game/scenes/custom_scene_manager.h"
+#include "game/tutorial/tutorial_system.h"
 #include "korvan/bridge/game_object_entity_creation.h"
 #include "korvan/core/routine.h"
 #include "korvan/misc/entity_coroutine_extensions.h"
@@ -60,6 +61,10 @@ void LevelEndDetectionSystem::Update() {
 Platform::Enumerator LevelEndDetectionSystem::InstantiateWithDelay(Platform::Template prefab,
                                                                    float delay) {
     co_yield Korvan::Core::Routine::Wait(delay);
+    // The tutorial's closing panels get read before the end screen covers them.
+    if (const LevelSettings* settings = GetInjection<LevelSettings>();
+        settings && settings->tutorial)
+        while (Get<TutorialSystem>().holdsEndScreen) co_yield nullptr;
     if (!prefab.valid()) {
         Platform::Log::Error("The level has no end screen to show");
         co_return;

@@ -1,7 +1,8 @@
 // LevelEndDetectionSystem: decides once when the level is over. A level is complete when all
 // its spawn waves have been used and no moving car is left on the road; it fails only through
 // the development shortcut F. Completion unlocks the next level in the save store; half a
-// second later (level time: a paused level waits) the end screen appears.
+// second later (level time: a paused level waits) the end screen appears; in the tutorial, not
+// before its last panel has been up long enough to read.
 #pragma once
 
 #include "korvan/cheat/cheat_attribute.h"
@@ -27,7 +28,8 @@ public:
     void Awake();
     // The decision; nothing once the level has ended. Completion wins over failure.
     void Update();
-    // Waits `delay` seconds of level time, then makes the template's entities in this world.
+    // Waits `delay` seconds of level time (and for the tutorial's last panel to be read), then
+    // makes the template's entities in this world.
     Platform::Enumerator InstantiateWithDelay(Platform::Template prefab, float delay);
 
     KORVAN_REFLECT(LevelEndDetectionSystem,

@@ -46,7 +46,8 @@ GameObject* ScreenCanvas(const char* name, int sortingOrder) {
 
 Korvan::UI::ButtonMono* PolledButton(const char* name, Platform::Transform* parent,
                                      Platform::Vector2 anchorMin, Platform::Vector2 anchorMax,
-                                     Platform::Color color, const std::string& caption) {
+                                     Platform::Color color, const std::string& caption,
+                                     float captionSize) {
     GameObject* go = Stretched(name, parent, anchorMin, anchorMax);
     auto* image = go->AddScript<Platform::Image>();
     image->color = color;
@@ -58,7 +59,7 @@ Korvan::UI::ButtonMono* PolledButton(const char* name, Platform::Transform* pare
     button->SetColors(colors);
     auto* polled = go->AddScript<Korvan::UI::ButtonMono>();
     polled->buttons = {button};
-    if (!caption.empty()) Label(go->transform(), caption, 44.0f);
+    if (!caption.empty()) Label(go->transform(), caption, captionSize);
     return polled;
 }
 

@@ -28,6 +28,7 @@ Platform::GameObject* ScreenCanvas(const char* name, int sortingOrder);
 // A tinted, rounded button with its caption and the ButtonMono that polls it.
 Korvan::UI::ButtonMono* PolledButton(const char* name, Platform::Transform* parent,
                                      Platform::Vector2 anchorMin, Platform::Vector2 anchorMax,
-                                     Platform::Color color, const std::string& caption);
+                                     Platform::Color color, const std::string& caption,
+                                     float captionSize = 44.0f);
 
 }  // namespace Game::UIBuilding

@@ -20,6 +20,13 @@ inline float SmoothStop2(float t) {
     return 1 - (1 - t) * (1 - t);
 }
 
+// Runs a little past the end and settles back: a panel springing into place.
+inline float BackOut(float t) {
+    constexpr float kOvershoot = 1.7f;
+    const float u = t - 1;
+    return 1 + u * u * ((kOvershoot + 1) * u + kOvershoot);
+}
+
 }  // namespace Easing
 
 }  // namespace Korvan::Tween

@@ -79,7 +79,8 @@ std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root) {
     return nearest;
 }
 
-std::optional<Rect> ScreenRectOfDrawn(const Camera& camera, const GameObject& root) {
+std::optional<Rect> ScreenRectOfDrawn(const Camera& camera, const GameObject& root,
+                                      Vector3 worldOffset) {
     std::vector<MeshRenderer*> shapes;
     DrawnShapes(root, shapes);
     if (shapes.empty()) return std::nullopt;
@@ -90,7 +91,7 @@ std::optional<Rect> ScreenRectOfDrawn(const Camera& camera, const GameObject& ro
         for (int corner = 0; corner < 8; ++corner) {
             const Vector3 local{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
                                 corner & 4 ? 0.5f : -0.5f};
-            const Vector3 p = camera.WorldToScreenPoint(m.MultiplyPoint3x4(local));
+            const Vector3 p = camera.WorldToScreenPoint(m.MultiplyPoint3x4(local) + worldOffset);
             if (p.z <= 0) return std::nullopt;
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};

@@ -15,6 +15,7 @@
 #include "platform/math/matrix4x4.h"
 #include "platform/math/ray.h"
 #include "platform/math/rect.h"
+#include "platform/math/vector3.h"
 
 namespace Platform {
 
@@ -32,8 +33,10 @@ std::optional<float> RaycastBox(const Ray& ray, const Matrix4x4& boxToWorld);
 std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root);
 
 // The screen rectangle (pixels, origin bottom-left) around every corner of every shape drawn by
-// `root` or its children; none when nothing is drawn or a corner lies behind the camera.
-std::optional<Rect> ScreenRectOfDrawn(const Camera& camera, const GameObject& root);
+// `root` or its children, as if moved by `worldOffset`; none when nothing is drawn or a corner
+// lies behind the camera.
+std::optional<Rect> ScreenRectOfDrawn(const Camera& camera, const GameObject& root,
+                                      Vector3 worldOffset = Vector3::zero());
 
 }  // namespace Picking
 }  // namespace Platform

@@ -1,7 +1,8 @@
 // The game's screens as a phone shows them, at 390 x 844 points at 3 pixels a point and at the
 // window's 540 x 960: the pictures stay in the build folder (TRAFFIC_SHOTS) to look at, and the
 // cars' speed labels are read back from them: each label is drawn inside its own car, and no
-// two labels touch, on the widest roads and in the tutorial.
+// two labels touch, on the widest roads and in the tutorial. The settings panel and the end
+// screens are drawn opaque over a dimmed road.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "platform/camera/camera.h"
 #include "platform/glfw/glfw_window.h"
 #include "platform/graphics/render_settings.h"
+#include "platform/io/files.h"
 #include "platform/math/rect.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/text_label_3d.h"
@@ -199,5 +201,86 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).level) + "_" + std::to_string(size.width) + "x" +
                std::to_string(size.height);
     });
+
+class PanelScreensTest : public TestSupport::GameTest, public testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        if (!Platform::GlfwWindow::Initialize(&whyNot)) GTEST_SKIP() << "no display: " << whyNot;
+        Platform::RenderSettings::Reset();
+        options.dataDir = game.dataDir().string();
+        options.screenGiven = true;
+        options.screenWidth = GetParam().width;
+        options.screenHeight = GetParam().height;
+        options.seed = 1;
+        options.level = (TestSupport::SourceDir() / "assets" / "levels" / "level_10.json").string();
+    }
+    // Plays the script's lines and draws frame `frames`.
+    std::string Shoot(const std::string& name, const std::string& script, long frames) {
+        const std::filesystem::path file = game.dataDir() / (name + ".txt");
+        EXPECT_TRUE(Platform::Files::WriteAllTextAtomic(file, script));
+        options.script = file.string();
+        options.screenshot = ShotPath(name + "_" + GetParam().name + ".png");
+        options.frames = frames;
+        EXPECT_EQ(App::RunScreenshot(options), 0);
+        return *options.screenshot;
+    }
+    float W() const { return static_cast<float>(GetParam().width); }
+    float H() const { return static_cast<float>(GetParam().height); }
+
+    App::Options options;
+};
+
+int Brightness(Pixel p) {
+    return (p.r + p.g + p.b) / 3;
+}
+
+TEST_P(PanelScreensTest, TheSettingsPanelIsOpaqueOverADimmedRoad) {
+    const std::string plain = Shoot("road", "", 60);
+    // The Settings button, top right.
+    const std::string open =
+        Shoot("settings",
+              "at 0.5 tap " + std::to_string(W() * 0.85f) + " " + std::to_string(H() * 0.95f), 60);
+    Picture before(plain), after(open);
+    ASSERT_TRUE(before.loaded() && after.loaded());
+    // The road below the panel is dimmed to well under half its brightness.
+    const Pixel road = before.At(W() * 0.5f, H() * 0.1f), dimmed = after.At(W() * 0.5f, H() * 0.1f);
+    EXPECT_LT(Brightness(dimmed) * 2, Brightness(road));
+    // The panel's own colour at its foot, nothing of the road through it.
+    const Pixel panel = after.At(W() * 0.5f, H() * 0.31f);
+    EXPECT_NEAR(panel.r, 0.13f * 255, 4);
+    EXPECT_NEAR(panel.g, 0.15f * 255, 4);
+    EXPECT_NEAR(panel.b, 0.21f * 255, 4);
+}
+
+TEST_P(PanelScreensTest, TheEndScreensSpringInOpaqueWithTheirButton) {
+    options.dev = true;
+    struct End {
+        const char* name;
+        const char* key;
+        bool green;
+    };
+    for (const End& end : {End{"end_complete", "C", true}, End{"end_failed", "F", false}}) {
+        SCOPED_TRACE(end.name);
+        // Decided at 0.5 s, shown half a second later, settled 0.4 s after that.
+        Picture shot(Shoot(end.name, std::string("at 0.5 key ") + end.key, 96));
+        ASSERT_TRUE(shot.loaded());
+        const Pixel button = shot.At(W() * 0.5f, H() * 0.383f);
+        if (end.green) {
+            EXPECT_GT(button.g, button.r + 60);
+        } else {
+            EXPECT_GT(button.r, button.g + 60);
+        }
+        const Pixel panel = shot.At(W() * 0.5f, H() * 0.305f);
+        EXPECT_NEAR(panel.b, 0.21f * 255, 4);
+        EXPECT_LT(Brightness(shot.At(W() * 0.5f, H() * 0.1f)), 40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PanelScreensTest, testing::Values(kPhone, kWindow),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace

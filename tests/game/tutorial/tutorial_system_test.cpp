@@ -7,15 +7,19 @@
 
 #include <filesystem>
 
+#include "game/cars/car_comp.h"
 #include "game/cars/car_picking.h"
 #include "game/cars/change_line.h"
 #include "game/cars/game_input_system.h"
+#include "game/content/end_screens.h"
 #include "game/level/level_test_support.h"
+#include "game/ui/level_end_detection_system.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/input/finger.h"
 #include "korvan/input/finger_input.h"
 #include "korvan/tutorial/highlight_ui_comp.h"
 #include "korvan/tutorial/tutorial_utils.h"
+#include "platform/math/rect.h"
 #include "platform/object/rect_transform.h"
 #include "support/source_dir.h"
 
@@ -77,6 +81,17 @@ protected:
         return TutorialUtils::HighlightCanvas(world())->tint->gameObject()->activeSelf();
     }
     TutorialSystem& tutorial() { return level().sm->Get<TutorialSystem>(); }
+    // The current frame's hole on the screen, in pixels.
+    Platform::Rect Hole() {
+        const auto& overlay = *TutorialUtils::HighlightCanvas(world());
+        const Platform::Transform* masks = overlay.maskContainer.get();
+        EXPECT_GT(masks->childCount(), 0);
+        const auto corners = masks->GetChild(masks->childCount() - 1)
+                                 ->gameObject()
+                                 ->rectTransform()
+                                 ->GetWorldCorners();
+        return Platform::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
 
     // Pixels per frame for a finger moving `inches` per frame.
     static float Pixels(float inches) { return inches * Finger::DPI(); }
@@ -107,13 +122,24 @@ TEST_F(TutorialLevelTest, Stage1FramesItsRegionAndPointsItsArrowThere) {
     EXPECT_NEAR(arrow.x, region.x, 0.5f);
     EXPECT_NEAR(arrow.y, region.y, 0.5f);
     EXPECT_EQ(arrow.z, 0);
-    // The frame's hole is over the region.
-    const auto& overlay = *TutorialUtils::HighlightCanvas(world());
-    const Platform::Transform* masks = overlay.maskContainer.get();
-    ASSERT_GT(masks->childCount(), 0);
-    const Vector3 hole = masks->GetChild(masks->childCount() - 1)->position();
-    EXPECT_NEAR(hole.x, region.x, 0.5f);
-    EXPECT_NEAR(hole.y, region.y, 0.5f);
+    // The frame's hole holds the car and the cell its swipe leads to, and every car drawn
+    // across its edge whole: no car is cut in half.
+    const Platform::Rect hole = Hole();
+    const auto holds = [&](const Platform::Rect& r) {
+        return r.xMin() >= hole.xMin() && r.xMax() <= hole.xMax() && r.yMin() >= hole.yMin() &&
+               r.yMax() <= hole.yMax();
+    };
+    const Entity car = Tagged(TutorialTag::FirstMoveTarget);
+    EXPECT_TRUE(holds(*CarPicking::DrawnRect(car)));
+    EXPECT_TRUE(holds(*CarPicking::DrawnRect(car, {TutorialSystem::kStageStep, 0, 0})));
+    int held = 0;
+    world().Q().Include<CarComp>().For<Korvan::Bridge::TransformComp>(
+        [&](Entity other, Korvan::Bridge::TransformComp&) {
+            const Platform::Rect drawn = *CarPicking::DrawnRect(other);
+            EXPECT_TRUE(holds(drawn) || !drawn.Overlaps(hole)) << other.ToString();
+            held += holds(drawn);
+        });
+    EXPECT_GE(held, 1);
 }
 
 TEST_F(TutorialLevelTest, TouchesAwayFromTheCarAreBlankedAndMoveNothing) {
@@ -226,6 +252,36 @@ TEST_F(TutorialLevelTest, TheLastPanelComesOneFrameAfterFourAndAHalfSecondsAndTh
     // Free play from here: the freed cars drive off and the level is complete.
     EXPECT_TRUE(game.StepUntil(
         [&] { return level().levelState().state == GameState::LevelComplete; }, 1200));
+}
+
+TEST_F(TutorialLevelTest, KeyCBeforeTheStagesAreDoneShowsTheEndScreenAtOnce) {
+    // No closing panel to wait for.
+    level().sm->Get<LevelEndDetectionSystem>().triggerLevelComplete = true;
+    // Half a second and a few frames.
+    EXPECT_TRUE(game.StepUntil(
+        [] { return Platform::GameObject::Find(kLevelCompleteTemplate) != nullptr; }, 36));
+}
+
+TEST_F(TutorialLevelTest, AnEndScreenAfterTheStagesWaitsForTheLastPanel) {
+    const auto endScreenShown = [] {
+        return Platform::GameObject::Find(kLevelCompleteTemplate) != nullptr;
+    };
+    PassStage1();
+    const Vector2 second = OnScreen(PositionOf(TutorialTag::SecondMoveTarget));
+    TouchAndFlick(second, -120);
+    ASSERT_EQ(g_orders, 2);
+    Lift();
+    // The level ends at once, while the closing panels are still to come.
+    level().sm->Get<LevelEndDetectionSystem>().triggerLevelComplete = true;
+    constexpr float kFrame = 0.0625f;
+    const int lastPanel = static_cast<int>(TutorialSystem::kEndWait / kFrame) + 1;
+    game.Step(lastPanel, kFrame);
+    EXPECT_EQ(Panels(), "0001");
+    EXPECT_FALSE(endScreenShown());
+    game.Step(static_cast<int>(TutorialSystem::kLastPanelReadTime / kFrame) - 2, kFrame);
+    EXPECT_FALSE(endScreenShown());
+    game.Step(4, kFrame);
+    EXPECT_TRUE(endScreenShown());
 }
 
 // A tutorial level authored without its marked cars must not lock the player out: the stages

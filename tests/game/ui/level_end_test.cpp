@@ -21,6 +21,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/find_objects.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/text.h"
 #include "support/source_dir.h"
 
 namespace Game::Testing {
@@ -101,7 +102,17 @@ TEST_F(LevelEndTest, ALevelCompletesOnceItsWavesAndMovingCarsAreUsedUpAndContinu
         60));
     EXPECT_NEAR(frames, 31, 1);
     EXPECT_EQ(EndButton<RestartButtonComp>(), nullptr);
+    // It names the level and springs in: its panel grows to its full size and stays there.
+    Platform::Transform* panel = EndButton<ContinueButtonComp>()->transform()->parent();
+    std::string said;
+    for (const Platform::Text* text : panel->gameObject()->GetScriptsInChildren<Platform::Text>())
+        said += text->text + "|";
+    EXPECT_NE(said.find("Level 3|"), std::string::npos) << said;
+    EXPECT_NE(said.find("Level Complete!|"), std::string::npos) << said;
+    EXPECT_NE(said.find("Continue|"), std::string::npos) << said;
+    EXPECT_LT(panel->localScale().x, 0.9f);
     game.Step(30);
+    EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f);
     EXPECT_EQ(CustomSceneManager::LastUnlockedLevel.V(), 4);
 
     // Continue reports the level just played and goes on to the unlocked one, once: a second
