@@ -43,16 +43,16 @@ ParticleBurst SparkFlash() {
 
 ParticleBurst Puff() {
     ParticleBurst b;
-    b.count = 12;
-    b.positionSpread = {0.5f, 0.2f, 0.4f};
+    b.count = 16;
+    b.positionSpread = {0.6f, 0.2f, 0.8f};
     b.velocity = {0, 0.9f, 1.2f};
     b.speedMin = 0.4f;
     b.speedMax = 1.4f;
     b.drag = 2;
     b.lifetimeMin = 0.5f;
     b.lifetimeMax = 0.9f;
-    b.sizeStart = 0.6f;
-    b.sizeEnd = 1.6f;
+    b.sizeStart = 0.9f;
+    b.sizeEnd = 2.2f;
     b.sizeJitter = 0.3f;
     b.colorStart = {0.94f, 0.95f, 0.98f, 0.6f};
     b.colorEnd = {0.94f, 0.95f, 0.98f, 0};
