@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "platform/log/assert.h"
@@ -41,11 +40,7 @@ public:
     int numberOfItems = 0;
 
 private:
-    void Grow() {
-        std::vector<T> bigger(items.size() * 2);
-        std::move(items.begin(), items.end(), bigger.begin());
-        items.swap(bigger);
-    }
+    void Grow() { items.resize(items.size() * 2); }
 };
 
 }  // namespace Korvan::Ecs

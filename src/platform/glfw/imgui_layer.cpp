@@ -36,8 +36,8 @@ bool ImGuiLayer::Init(GlfwWindow& window) {
     glfwGetWindowContentScale(window.handle(), &scale, &yScale);
     if (scale < 1) scale = 1;
     ImGui::GetStyle().ScaleAllSizes(scale);
-    if (std::filesystem::exists(FontAtlas::kDefaultFontPath))
-        io.Fonts->AddFontFromFileTTF(FontAtlas::kDefaultFontPath, 15.0f * scale);
+    if (const std::string font = FontAtlas::DefaultFontPath(); std::filesystem::exists(font))
+        io.Fonts->AddFontFromFileTTF(font.c_str(), 15.0f * scale);
 
     // The window's own callbacks are in place already; ImGui's chain to them.
     if (!ImGui_ImplGlfw_InitForOpenGL(window.handle(), true) ||

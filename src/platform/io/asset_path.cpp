@@ -1,42 +1,71 @@
-// Data roots for relative asset paths.
+// Data folders for relative asset paths.
 #include "platform/io/asset_path.h"
 
 #include <cstdlib>
 #include <system_error>
-#include <vector>
 
 namespace Platform {
 namespace {
 
-std::filesystem::path ExecutableFolder() {
+namespace fs = std::filesystem;
+
+fs::path ExecutableFolder() {
     std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
 }
 
-std::vector<std::filesystem::path> DataRoots() {
-    std::vector<std::filesystem::path> roots;
-    if (const char* assets = std::getenv("TRAFFIC_ASSETS"); assets && *assets)
-        roots.push_back(std::filesystem::path(assets).parent_path());
-    if (std::filesystem::path exe = ExecutableFolder(); !exe.empty()) {
-        roots.push_back(exe);
-        // build/<preset>/src/traffic or build/<preset>/tests/<binary>
-        roots.push_back(exe.parent_path().parent_path().parent_path());
-    }
-    return roots;
+bool IsFolder(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
 }
 
-bool IsFile(const std::filesystem::path& path) {
+bool IsFile(const fs::path& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    return fs::is_regular_file(path, ec);
+}
+
+// <prefix>/share/traffic when this program runs as <prefix>/bin/traffic of an installation.
+fs::path InstalledDataFolder() {
+    const fs::path exe = ExecutableFolder();
+    if (exe.empty() || exe.filename() != "bin") return {};
+    const fs::path data = exe.parent_path() / AssetPath::kInstalledDataFolder;
+    return IsFolder(data) ? data : fs::path();
+}
+
+// "assets/levels/x.json" -> "levels/x.json"; empty for paths outside assets/.
+fs::path InsideAssets(const fs::path& path) {
+    auto part = path.begin();
+    if (part == path.end() || *part != "assets") return {};
+    fs::path rest;
+    for (++part; part != path.end(); ++part) rest /= *part;
+    return rest;
 }
 
 }  // namespace
 
-std::filesystem::path AssetPath::Resolve(const std::filesystem::path& path) {
+std::vector<fs::path> AssetPath::DataFolders() {
+    std::vector<fs::path> folders;
+    if (const char* assets = std::getenv("TRAFFIC_ASSETS"); assets && *assets)
+        folders.emplace_back(assets);
+    if (fs::path installed = InstalledDataFolder(); !installed.empty()) {
+        folders.push_back(installed);
+        return folders;
+    }
+#if defined(TRAFFIC_BUILD_ASSETS) && defined(TRAFFIC_SOURCE_ASSETS)
+    folders.emplace_back(TRAFFIC_BUILD_ASSETS);
+    folders.emplace_back(TRAFFIC_SOURCE_ASSETS);
+#endif
+    return folders;
+}
+
+fs::path AssetPath::Resolve(const fs::path& path) {
     if (path.empty() || path.is_absolute() || IsFile(path)) return path;
-    for (const std::filesystem::path& root : DataRoots())
-        if (IsFile(root / path)) return root / path;
+    const fs::path inside = InsideAssets(path);
+    for (const fs::path& folder : DataFolders()) {
+        const fs::path candidate = inside.empty() ? folder.parent_path() / path : folder / inside;
+        if (IsFile(candidate)) return candidate;
+    }
     return path;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/io/asset_path.h"
 #include "platform/io/files.h"
 #include "platform/log/log.h"
 
@@ -15,6 +16,10 @@ namespace {
 constexpr int kAtlasSize = 1024;
 
 }  // namespace
+
+std::string FontAtlas::DefaultFontPath() {
+    return AssetPath::Resolve(kDefaultFontAsset).string();
+}
 
 FontAtlas::~FontAtlas() {
     if (texture_ != 0) glDeleteTextures(1, &texture_);

@@ -3,7 +3,7 @@
 // the atlas show as '?'.
 //
 //   FontAtlas font;
-//   font.Load(FontAtlas::kDefaultFontPath);
+//   font.Load(FontAtlas::DefaultFontPath());
 //   float width = font.Layout("120", [&](const GlyphQuad& q) { ... });   // font pixels, y up
 #pragma once
 
@@ -26,14 +26,10 @@ struct GlyphQuad {
 
 class FontAtlas {
 public:
-#if defined(__EMSCRIPTEN__)
-    // Bundled with the page's data.
-    static constexpr const char* kDefaultFontPath = "/assets/fonts/DejaVuSans.ttf";
-#else
-    // Debian's fonts-dejavu-core.
-    static constexpr const char* kDefaultFontPath =
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-#endif
+    // The game's font among its data (the build cuts it down to the characters of the atlas).
+    static constexpr const char* kDefaultFontAsset = "assets/fonts/DejaVuSans.ttf";
+    // Where kDefaultFontAsset is found from here (Platform::AssetPath).
+    static std::string DefaultFontPath();
     static constexpr int kFirstChar = 32;
     static constexpr int kCharCount = 95;
 

@@ -12,7 +12,7 @@
 namespace Platform {
 
 bool Renderer::Init() {
-    font_.Load(FontAtlas::kDefaultFontPath);
+    font_.Load(FontAtlas::DefaultFontPath());
     return meshes_.Init() && lines_.Init() && worldQuads_.Init() && screenQuads_.Init() &&
            particles_.Init();
 }

@@ -219,6 +219,9 @@ TEST_F(WorldTest, InjectionsAreKeyedByTheExactType) {
 using WorldDeathTest = EcsTest;
 
 TEST_F(WorldDeathTest, BrokenPreconditionsAreAssertions) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out (NDEBUG)";
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     World world;
     const Entity e = world.CreateEntity();
@@ -243,6 +246,7 @@ TEST_F(WorldDeathTest, BrokenPreconditionsAreAssertions) {
     EXPECT_DEATH(e.AddComponent<Unregistered>(), "not registered");
     EXPECT_DEATH(ComponentIdManager::Register<Unregistered>(),
                  "after the registry was initialised");
+#endif
 }
 
 }  // namespace

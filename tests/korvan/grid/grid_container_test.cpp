@@ -41,7 +41,11 @@ TEST(GridContainer, BoolCellsAndEmptyBoards) {
 }
 
 TEST(GridContainerDeathTest, AccessOutsideTheStoreIsCaught) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out (NDEBUG)";
+#else
     GridContainer<int> grid(GridDescription{{2, 2}, {1, 1}});
     EXPECT_DEATH(grid.GetCell(0, 2), "cell index outside");
     EXPECT_DEATH(grid.SetCell({-1, 0}, 1), "cell index outside");
+#endif
 }
