@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -24,6 +25,9 @@
 
 namespace App {
 namespace {
+
+// The summary closes the printed script as a comment, so the whole output replays.
+constexpr const char* kSummaryComment = "# ";
 
 using Korvan::Ecs::Entity;
 using Platform::Vector2Int;
@@ -302,6 +306,11 @@ LevelPlay PlayLevel(Platform::Engine& engine, Platform::HeadlessBackend& backend
     return play;
 }
 
+std::string SolvedSummary(const std::string& lastLine) {
+    return lastLine.starts_with(kSummaryComment) ? lastLine.substr(std::strlen(kSummaryComment))
+                                                 : lastLine;
+}
+
 int RunSolve(const Options& options) {
     Options levelRun = options;
     levelRun.level = options.solve;
@@ -316,7 +325,7 @@ int RunSolve(const Options& options) {
                                std::move(plan.actions), true);
     std::printf("# traffic --headless --level %s --script FILE%s\n", plan.level->path.c_str(),
                 options.seed ? fmt::format(" --seed {}", *options.seed).c_str() : "");
-    std::printf("%s%s\n", play.script.c_str(), play.summary.c_str());
+    std::printf("%s%s%s\n", play.script.c_str(), kSummaryComment, play.summary.c_str());
     std::fflush(stdout);
     engine.Shutdown();
     Platform::Log::Info("solver: {} after {} s", play.completed ? "solved" : "not solved",

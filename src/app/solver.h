@@ -26,7 +26,11 @@ struct LevelPlay {
 LevelPlay PlayLevel(Platform::Engine& engine, Platform::HeadlessBackend& backend, float dt,
                     double timeLimit, std::vector<ScriptAction> actions, bool solve);
 
-// traffic --headless --solve FILE: prints the script of the swipes, then the JSON summary.
+// traffic --headless --solve FILE: prints a script of the swipes that --script plays back: a
+// comment naming the command, the swipes, and the JSON summary as a last comment ("# {...}").
 int RunSolve(const Options& options);
+
+// The summary line out of a solver's last line ("# {...}"); other lines unchanged.
+std::string SolvedSummary(const std::string& lastLine);
 
 }  // namespace App

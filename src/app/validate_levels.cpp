@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/solver.h"
 #include "game/content/scene_flow_templates.h"
 #include "game/level/level_file.h"
 #include "game/level/level_layout.h"
@@ -118,7 +119,7 @@ int ValidateLevels(const Options& options, const std::string& program) {
                 ++failures;
                 continue;
             }
-            const std::string solved = LastLine(r.solved);
+            const std::string solved = SolvedSummary(LastLine(r.solved));
             const std::string idle = LastLine(r.idle);
             LevelVerdict verdict;
             verdict.solved = Completed(solved);
