@@ -6,11 +6,11 @@
 #include "game/cars/faster.h"
 #include "game/cars/new_zero_car_comp.h"
 #include "game/cars/slow_down.h"
-#include "game/level/system_cheats.h"
+#include "game/level/cube_comp.h"
 #include "game/spawn/fake_road_comp.h"
 #include "game/ui/game_ui_comp.h"
 #include "game/ui/level_end_buttons.h"
-#include "game/ui/level_end_detection_system.h"
+
 #include "game/ui/settings_ui_comp.h"
 #include "korvan/ecs/component_id_manager.h"
 
@@ -28,8 +28,7 @@ void RegisterComponents() {
     ComponentIdManager::Register<SettingsUIComp>();
     ComponentIdManager::Register<ContinueButtonComp>();
     ComponentIdManager::Register<RestartButtonComp>();
-    // Systems whose fields answer development shortcuts.
-    RegisterCheatSystem<LevelEndDetectionSystem>();
+    ComponentIdManager::Register<CubeComp>();
 }
 
 }  // namespace Game

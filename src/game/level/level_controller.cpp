@@ -6,7 +6,7 @@
 #include "game/cars/game_input_system.h"
 #include "game/feedback/level_feedback.h"
 #include "game/level/level_settings_mono.h"
-#include "game/level/system_cheats.h"
+
 #include "game/spawn/car_spawn_system.h"
 #include "game/spawn/fake_road_system.h"
 #include "game/tutorial/tutorial_system.h"
@@ -44,7 +44,7 @@ void LevelController::Awake() {
     GameObjectEntityCreation::BindNewGameObjectsToEntities(*world);
 
     cheats_.Add(Platform::Reflect(*this), false);
-    cheats_.FollowSystems(*sm, ReflectSystem);
+    cheats_.FollowSystems(*sm);
 
     if (LevelSettingsMono* holder = Platform::FindObjectOfType<LevelSettingsMono>())
         levelSettings_ = &holder->levelSettings;

@@ -39,11 +39,11 @@ std::vector<SerializedComponent<>*> GameObjectEntityCreation::componentBuffer =
 std::vector<GameObjectEntityInitializer*> GameObjectEntityCreation::initializerBuffer =
     ReservedBuffer<GameObjectEntityInitializer>();
 
-bool GameObjectEntityCreation::RefusedInsideInitialize(const char* operation) {
-    if (initializeDepth_ == 0) return false;
+bool GameObjectEntityCreation::RefusedInsideBinding(const char* operation) {
+    if (bindingDepth_ == 0) return false;
     Platform::Log::Error(
-        "{} refused: called from GameObjectEntityInitializer.Initialize, while a binding is "
-        "still setting up its objects",
+        "{} refused: called while a binding is still setting up its objects (from an authoring "
+        "script, an Assign hook or GameObjectEntityInitializer.Initialize)",
         operation);
     return true;
 }
@@ -55,7 +55,7 @@ Ecs::Entity GameObjectEntityCreation::FirstOf(int bound) {
 int GameObjectEntityCreation::BindNewGameObjectsToEntities(Ecs::World& world, int startIdx,
                                                            std::span<Ecs::Entity> buffer,
                                                            bool destroySerializedComponents) {
-    if (RefusedInsideInitialize("BindNewGameObjectsToEntities")) return 0;
+    if (RefusedInsideBinding("BindNewGameObjectsToEntities")) return 0;
     auto& spawned = GameObjectEntity::spawnedEntities;
     if (startIdx < 0) startIdx = 0;
     // Objects registering while the batch is set up wait for the next bind.
@@ -108,27 +108,27 @@ int InstantiateAndBind(Ecs::World& world, const Platform::Template& entityPrefab
 
 Ecs::Entity GameObjectEntityCreation::Instantiate(Ecs::World& world,
                                                   const Platform::Template& entityPrefab) {
-    if (RefusedInsideInitialize("Instantiate")) return Ecs::Entity::Null;
+    if (RefusedInsideBinding("Instantiate")) return Ecs::Entity::Null;
     return FirstOf(InstantiateAndBind(world, entityPrefab, std::nullopt, t));
 }
 
 int GameObjectEntityCreation::Instantiate(Ecs::World& world, const Platform::Template& entityPrefab,
                                           std::span<Ecs::Entity> buffer) {
-    if (RefusedInsideInitialize("Instantiate")) return 0;
+    if (RefusedInsideBinding("Instantiate")) return 0;
     return InstantiateAndBind(world, entityPrefab, std::nullopt, buffer);
 }
 
 Ecs::Entity GameObjectEntityCreation::Instantiate(Ecs::World& world,
                                                   const Platform::Template& entityPrefab,
                                                   Platform::Vector3 pos, Platform::Quaternion rot) {
-    if (RefusedInsideInitialize("Instantiate")) return Ecs::Entity::Null;
+    if (RefusedInsideBinding("Instantiate")) return Ecs::Entity::Null;
     return FirstOf(InstantiateAndBind(world, entityPrefab, Pose{pos, rot}, t));
 }
 
 int GameObjectEntityCreation::Instantiate(Ecs::World& world, const Platform::Template& entityPrefab,
                                           Platform::Vector3 pos, Platform::Quaternion rot,
                                           std::span<Ecs::Entity> buffer) {
-    if (RefusedInsideInitialize("Instantiate")) return 0;
+    if (RefusedInsideBinding("Instantiate")) return 0;
     return InstantiateAndBind(world, entityPrefab, Pose{pos, rot}, buffer);
 }
 
@@ -155,7 +155,7 @@ Ecs::Entity InstantiatePooledAt(Ecs::World& world, const Platform::Template& ent
 
 Ecs::Entity GameObjectEntityCreation::InstantiatePooled(Ecs::World& world,
                                                         const Platform::Template& entityPrefab) {
-    if (RefusedInsideInitialize("InstantiatePooled")) return Ecs::Entity::Null;
+    if (RefusedInsideBinding("InstantiatePooled")) return Ecs::Entity::Null;
     return InstantiatePooledAt(world, entityPrefab, std::nullopt);
 }
 
@@ -163,13 +163,13 @@ Ecs::Entity GameObjectEntityCreation::InstantiatePooled(Ecs::World& world,
                                                         const Platform::Template& entityPrefab,
                                                         Platform::Vector3 pos,
                                                         Platform::Quaternion rot) {
-    if (RefusedInsideInitialize("InstantiatePooled")) return Ecs::Entity::Null;
+    if (RefusedInsideBinding("InstantiatePooled")) return Ecs::Entity::Null;
     return InstantiatePooledAt(world, entityPrefab, Pose{pos, rot});
 }
 
 Ecs::Entity GameObjectEntityCreation::BindToEntity(Platform::GameObject* gameObject,
                                                    Ecs::World& world) {
-    if (RefusedInsideInitialize("BindToEntity")) return Ecs::Entity::Null;
+    if (RefusedInsideBinding("BindToEntity")) return Ecs::Entity::Null;
     if (gameObject == nullptr) {
         Platform::Log::Error("BindToEntity without a scene object");
         return Ecs::Entity::Null;
@@ -212,6 +212,13 @@ void GameObjectEntityCreation::ForgetWorld(Ecs::World& world) {
 void GameObjectEntityCreation::SetupGameObjectEntity(Ecs::World& world, Ecs::Entity entity,
                                                      GameObjectEntity* goe,
                                                      bool destroySerializedComponents) {
+    if (RefusedInsideBinding("SetupGameObjectEntity")) return;
+    // From here to the end every hook the binding reaches (authoring scripts, Assign hooks,
+    // initializers) runs while the shared buffers are in use.
+    struct Depth {
+        Depth() { ++bindingDepth_; }
+        ~Depth() { --bindingDepth_; }
+    } inside;
     componentBuffer.clear();
     initializerBuffer.clear();
     // The object's own scripts, not its children's, in the order they were added.
@@ -229,15 +236,8 @@ void GameObjectEntityCreation::SetupGameObjectEntity(Ecs::World& world, Ecs::Ent
     // The values already live in the pools; the engine removes the scripts at the frame's end.
     if (destroySerializedComponents) DestroySerializedComponents(goe);
 
-    struct Depth {
-        Depth() { ++initializeDepth_; }
-        ~Depth() { --initializeDepth_; }
-    };
-    {
-        Depth inside;
-        for (GameObjectEntityInitializer* initializer : initializerBuffer)
-            initializer->Initialize(world, entity);
-    }
+    for (GameObjectEntityInitializer* initializer : initializerBuffer)
+        initializer->Initialize(world, entity);
     if (destroySerializedComponents)
         for (GameObjectEntityInitializer* initializer : initializerBuffer)
             Platform::Object::Destroy(initializer);

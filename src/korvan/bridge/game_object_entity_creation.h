@@ -6,8 +6,9 @@
 //   Entity car = GameObjectEntityCreation::Instantiate(world, carTemplate, pos, rot);
 //   Entity hit = GameObjectEntityCreation::InstantiatePooled(world, hitTemplate);
 //
-// The script buffers are shared by every call, so nothing may bind from inside an
-// Initialize call: such a call is refused with an error.
+// The script buffers are shared by every call, so nothing may bind while a binding sets up its
+// objects: a call from an authoring script's GetComponent, an Assign hook or an initializer's
+// Initialize is refused with an error, and the outer binding completes as if it was not made.
 #pragma once
 
 #include <array>
@@ -83,11 +84,11 @@ public:
     static void DestroySerializedComponents(GameObjectEntity* gameObjectEntity);
 
 private:
-    // True (with an error) while an Initialize call runs.
-    static bool RefusedInsideInitialize(const char* operation);
+    // True (with an error) while a binding sets up its objects.
+    static bool RefusedInsideBinding(const char* operation);
     static Ecs::Entity FirstOf(int bound);
 
-    static inline int initializeDepth_ = 0;
+    static inline int bindingDepth_ = 0;
 };
 
 }  // namespace Korvan::Bridge

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "korvan/cheat/cheat_manager.h"
+#include "korvan/ecs/system_base.h"
 
 namespace Korvan::Cheat {
 
@@ -13,13 +14,11 @@ void CheatRegistrations::Add(Platform::ReflectedObject object, bool scanAll) {
     objects_.push_back(object);
 }
 
-void CheatRegistrations::FollowSystems(Ecs::SystemManager& systems, SystemReflector reflect) {
+void CheatRegistrations::FollowSystems(Ecs::SystemManager& systems) {
     if (systems_ != nullptr) systems_->onNewSystem.Unsubscribe(token_);
     systems_ = &systems;
     token_ = systems.onNewSystem.Subscribe(
-        [this, reflect = std::move(reflect)](Ecs::SystemBase& system) {
-            Add(reflect(system), false);
-        });
+        [this](Ecs::SystemBase& system) { Add(system.reflected, false); });
 }
 
 void CheatRegistrations::RemoveAll() {

@@ -3,12 +3,11 @@
 // keeps one, so a level that is left leaves no entries behind that point into its world.
 //
 //   cheats.Add(Platform::Reflect(*this), false);
-//   cheats.FollowSystems(*sm, [](Ecs::SystemBase& s) { return Platform::Reflect(s); });
+//   cheats.FollowSystems(*sm);
 //   ...
 //   cheats.RemoveAll();  // before the system manager goes
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "korvan/ecs/system_manager.h"
@@ -19,8 +18,6 @@ namespace Korvan::Cheat {
 
 class CheatRegistrations {
 public:
-    using SystemReflector = std::function<Platform::ReflectedObject(Ecs::SystemBase&)>;
-
     CheatRegistrations() = default;
     CheatRegistrations(const CheatRegistrations&) = delete;
     CheatRegistrations& operator=(const CheatRegistrations&) = delete;
@@ -28,8 +25,9 @@ public:
     ~CheatRegistrations() { RemoveAll(); }
 
     void Add(Platform::ReflectedObject object, bool scanAll);
-    // Registers every system `systems` creates from now on, as `reflect` describes it.
-    void FollowSystems(Ecs::SystemManager& systems, SystemReflector reflect);
+    // Registers every system `systems` creates from now on, as its own class describes it
+    // (SystemBase::reflected): a system needs no registration of its own to be seen.
+    void FollowSystems(Ecs::SystemManager& systems);
     // Takes every entry out of the registry and stops following the system manager.
     void RemoveAll();
 

@@ -1,6 +1,9 @@
 // Assigns the component ids from the registered type list and names them for diagnostics.
 #include "korvan/ecs/component_id_manager.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "korvan/ecs/bit_set.h"
 #include "platform/app/program_state.h"
 #include "platform/log/log.h"
@@ -49,6 +52,39 @@ std::string ComponentIdManager::GetComponentNames(std::span<const int> component
         names += ',';
     }
     return names;
+}
+
+namespace Detail {
+
+std::vector<UsedComponentType>& UsedComponentTypes() {
+    static std::vector<UsedComponentType> types;
+    return types;
+}
+
+bool ListUsedComponentType(std::string_view (*name)(), TypeKey key) {
+    UsedComponentTypes().push_back({name, key});
+    return true;
+}
+
+void UnregisteredComponentType(std::string_view name) {
+    std::fprintf(stderr,
+                 "component type %.*s used but not registered: call "
+                 "ComponentIdManager::Register<T>() from its module's RegisterComponents()\n",
+                 static_cast<int>(name.size()), name.data());
+    std::abort();
+}
+
+}  // namespace Detail
+
+std::vector<std::string> ComponentIdManager::UnregisteredUsedTypes() {
+    std::vector<std::string> missing;
+    for (const Detail::UsedComponentType& used : Detail::UsedComponentTypes()) {
+        bool registered = false;
+        for (const ComponentTypeInfo& info : TypeManager::components)
+            registered = registered || info.key == used.key;
+        if (!registered) missing.emplace_back(used.name());
+    }
+    return missing;
 }
 
 void ComponentIdManager::Reset() {

@@ -14,21 +14,39 @@
 
 namespace Korvan::Ecs {
 
+namespace Detail {
+// Every component type whose id some code of the program asks for, listed at start-up (so a
+// test can find the types that are used but that no module registers).
+struct UsedComponentType {
+    std::string_view (*name)();
+    TypeKey key;
+};
+std::vector<UsedComponentType>& UsedComponentTypes();
+bool ListUsedComponentType(std::string_view (*name)(), TypeKey key);
+// Ends the program with a message naming the type: its id would index the registry's tables
+// at -1 (ids must not depend on first use, so there is no id to give it now).
+[[noreturn]] void UnregisteredComponentType(std::string_view name);
+}  // namespace Detail
+
 template <class T>
 struct ComponentInfo {
     // 0 until the registry initialises, then fixed.
     static inline int id = 0;
 
-    // The id, refusing a type nobody registered (ids must not depend on first use).
+    // The id, refusing (in every build) a type nobody registered.
     static int Id() {
-        KORVAN_ASSERT(id > 0,
-                      "component type used but not registered: call "
-                      "ComponentIdManager::Register<T>() from its module's RegisterComponents()");
+        (void)listed;
+        if (id <= 0) [[unlikely]]
+            Detail::UnregisteredComponentType(ShortTypeName<T>());
         return id;
     }
 
     // Pools are created from the registry's table; this names the pool type in the build.
     static void AOTFix() { ComponentPool<T> pool; }
+
+private:
+    static inline const bool listed =
+        Detail::ListUsedComponentType(&ShortTypeName<T>, TypeKeyOf<T>());
 };
 
 class ComponentIdManager {
@@ -64,6 +82,9 @@ public:
     static std::string GetComponentNames(std::span<const int> componentIds);
     // Program-start hook: back to not initialised.
     static void Reset();
+    // The short names of the types the program's code uses (ComponentInfo<T>::Id) that are not
+    // registered now, in no particular order.
+    static std::vector<std::string> UnregisteredUsedTypes();
 };
 
 }  // namespace Korvan::Ecs

@@ -5,6 +5,7 @@
 #include "korvan/ecs/filter.h"
 #include "korvan/ecs/system_manager.h"
 #include "korvan/ecs/world.h"
+#include "platform/reflect/reflect.h"
 
 namespace Korvan::Ecs {
 
@@ -27,6 +28,9 @@ public:
 
     // Set by the manager right after construction.
     SystemManager* systemManager = nullptr;
+    // The system as its own class describes it (KORVAN_REFLECT), for the cheat registry; type
+    // null when the class has no description. Set by SystemManager::Get, which knows the class.
+    Platform::ReflectedObject reflected;
 
 protected:
     SystemBase() = default;

@@ -8,6 +8,7 @@
 
 #include "korvan/ecs/type_key.h"
 #include "platform/event/event.h"
+#include "platform/reflect/reflect.h"
 
 namespace Korvan::Ecs {
 
@@ -21,7 +22,8 @@ public:
     SystemManager(const SystemManager&) = delete;
     SystemManager& operator=(const SystemManager&) = delete;
 
-    // The single instance of T, created with its parameterless constructor on the first call.
+    // The single instance of T, created with its parameterless constructor on the first call
+    // (and described as a T for whoever reflects systems).
     template <class T>
     T& Get();
 
@@ -45,6 +47,7 @@ T& SystemManager::Get() {
     auto system = std::make_unique<T>();
     T& instance = *system;
     instance.systemManager = this;
+    instance.reflected = Platform::Reflect(instance);
     Add(std::move(system), key);
     return instance;
 }

@@ -33,7 +33,7 @@ void GridLevelController::Awake() {
     sm->Get<GridFallExampleSystem>().Awake();
 
     cheats_.Add(Platform::Reflect(*this), false);
-    cheats_.FollowSystems(*sm, [](Ecs::SystemBase& system) { return Platform::Reflect(system); });
+    cheats_.FollowSystems(*sm);
 }
 
 void GridLevelController::Update() {

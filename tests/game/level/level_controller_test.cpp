@@ -10,7 +10,7 @@
 #include "game/level/level_settings_mono.h"
 #include "game/level/level_test_support.h"
 #include "game/level/running_level.h"
-#include "game/level/system_cheats.h"
+
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/bridge/game_object_entity_creation.h"
 #include "korvan/bridge/transform_comp.h"
@@ -142,8 +142,8 @@ TEST_F(LevelTest, CheatRegistrationsLiveAsLongAsTheLevel) {
     game.Step();
     EXPECT_TRUE(Registered(&level()));
     EXPECT_TRUE(Registered(&level().levelState()));
-    // A system joins the registry as what it is when the level first asks for it.
-    RegisterCheatSystem<ShortcutSystem>();
+    // A system joins the registry as what it is when the level first asks for it, without a
+    // registration of its own.
     ShortcutSystem& system = level().sm->Get<ShortcutSystem>();
     EXPECT_TRUE(Registered(&system));
     CheatManager::OnKeyDown(Platform::KeyCode::T);

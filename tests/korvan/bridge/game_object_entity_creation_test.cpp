@@ -282,6 +282,55 @@ TEST_F(BridgeTest, InitializersSeeTheWholeBatchAndCannotBindFromInside) {
     EXPECT_EQ(a->GetScript<PairInitializer>(), nullptr);
 }
 
+// An authoring script that tries to bind while its value is being read.
+class BindingMarkSerialized : public SerializedComponent<MarkComp> {
+public:
+    BindingMarkSerialized(Ecs::World* world, Entity* nested) : world_(world), nested_(nested) {}
+    MarkComp GetComponent() override {
+        *nested_ =
+            Creation::Instantiate(*world_, Template("Nested", [] { return MakeCar("Nested", 1); }));
+        return MarkComp{7};
+    }
+
+private:
+    Ecs::World* world_;
+    Entity* nested_;
+};
+
+class FlagInitializer : public GameObjectEntityInitializer {
+public:
+    explicit FlagInitializer(bool* ran) : ran_(ran) {}
+    void Initialize(Ecs::World&, Entity) override { *ran_ = true; }
+
+private:
+    bool* ran_;
+};
+
+TEST_F(BridgeTest, BindingFromAnAuthoringScriptIsRefusedAndTheOuterBindingCompletes) {
+    game.Boot([] {});
+    Entity nested = Entity::Null;
+    bool initialized = false;
+    GameObject* outer = MakeCar("Outer", 3);
+    outer->AddScript<BindingMarkSerialized>(world.get(), &nested);
+    outer->AddScript<FlagInitializer>(&initialized);
+    GameObject* sibling = MakeCar("Sibling", 4);
+
+    EXPECT_EQ(Creation::BindNewGameObjectsToEntities(*world), 2);
+    EXPECT_TRUE(nested.IsNull());
+    EXPECT_EQ(game.log().Count("Instantiate refused"), 1);
+    EXPECT_EQ(GameObject::Find("Nested"), nullptr);
+    // The outer object got every component and its initializer ran; the sibling too.
+    const Entity entity = outer->GetScript<GameObjectEntity>()->entity;
+    EXPECT_EQ(entity.GetComponent<MarkComp>().value, 7);
+    EXPECT_EQ(entity.GetComponent<SpeedComp>().speed, 3);
+    EXPECT_TRUE(initialized);
+    EXPECT_EQ(sibling->GetScript<GameObjectEntity>()->entity.GetComponent<SpeedComp>().speed, 4);
+    game.Step();
+    EXPECT_EQ(outer->GetScript<BindingMarkSerialized>(), nullptr);
+    EXPECT_EQ(outer->GetScript<FlagInitializer>(), nullptr);
+    EXPECT_EQ(outer->GetScript<SpeedSerialized>(), nullptr);
+}
+
 TEST_F(BridgeTest, AnObjectDestroyedBeforeItsBindIsSkipped) {
     game.Boot([] {});
     GameObject* gone = MakeCar("Gone", 1);
