@@ -8,6 +8,7 @@
 #include <cmath>
 #include <variant>
 
+#include "app/page_hook.h"
 #include "platform/log/log.h"
 
 namespace App {
@@ -79,6 +80,12 @@ std::variant<ScriptAction, std::string> ParseLine(const std::vector<std::string_
         } else {
             return fmt::format("'{}' is not a direction (left or right)", w[5]);
         }
+    } else if (verb == "press") {
+        a.kind = Kind::Press;
+        if (w.size() < 4) return std::string("expected 'at TIME press LABEL'");
+        // The caption may hold spaces ("Vibration: Off"): the rest of the line, words joined.
+        for (std::size_t i = 3; i < w.size(); ++i)
+            a.label += (i > 3 ? " " : "") + std::string(w[i]);
     } else if (verb == "key") {
         a.kind = Kind::Key;
         if (auto e = expectArgs(1, "key K")) return *e;
@@ -86,7 +93,7 @@ std::variant<ScriptAction, std::string> ParseLine(const std::vector<std::string_
         if (!key) return fmt::format("'{}' is not a key", w[3]);
         a.key = *key;
     } else {
-        return fmt::format("unknown action '{}' (down, move, up, tap, swipe, key)", verb);
+        return fmt::format("unknown action '{}' (down, move, up, tap, swipe, key, press)", verb);
     }
     return a;
 }
@@ -175,6 +182,17 @@ void ScriptPlayer::Feed(Platform::HeadlessBackend& backend, double frameTime) {
                 backend.PointerDown(a.position);
                 tapPending_ = true;
                 return;
+            case Kind::Press: {
+                const std::optional<Platform::Vector2> at = ButtonCentreOnScreen(a.label);
+                if (!at) {
+                    Platform::Log::Warning("script line {}: no button '{}' to press", a.line,
+                                           a.label);
+                    break;
+                }
+                backend.PointerDown(*at);
+                tapPending_ = true;
+                return;
+            }
             case Kind::Swipe: {
                 std::optional<CellOnScreen> where =
                     locateCell_ ? locateCell_(a.cell) : std::nullopt;

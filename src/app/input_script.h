@@ -6,6 +6,7 @@
 //   at 2.0 swipe 1 3 right   # the car in grid cell (1, 3) at that moment, one cell sideways
 //   at 2.5 tap 540 300       # down and up in consecutive frames
 //   at 3.0 key C             # a key press (the development shortcuts)
+//   at 3.5 press Continue    # a tap on the button captioned "Continue", wherever it is
 //
 // `#` starts a comment; blank lines are ignored. Times never go backwards.
 #pragma once
@@ -25,13 +26,14 @@
 namespace App {
 
 struct ScriptAction {
-    enum class Kind { Down, Move, Up, Swipe, Tap, Key };
+    enum class Kind { Down, Move, Up, Swipe, Tap, Key, Press };
     Kind kind = Kind::Down;
     double time = 0;
     Platform::Vector2 position;  // Down, Move, Tap
     Platform::Vector2Int cell;   // Swipe
     int direction = 0;           // Swipe: -1 left, +1 right
     Platform::KeyCode key{};     // Key
+    std::string label;           // Press: the button's caption
     int line = 0;
 };
 

@@ -22,9 +22,10 @@ TEST(InputScript, ParsesEveryActionAndIgnoresComments) {
         "at 1.2 up\n"
         "at 2 swipe 1 3 right\n"
         "at 2.5 tap 540 300\n"
-        "at 3.0 key C\n");
+        "at 3.0 key C\n"
+        "at 3.5 press Vibration:  Off  # a caption with spaces\n");
     ASSERT_TRUE(s.ok()) << s.error;
-    ASSERT_EQ(s.actions.size(), 6u);
+    ASSERT_EQ(s.actions.size(), 7u);
     EXPECT_EQ(s.actions[0].kind, ScriptAction::Kind::Down);
     EXPECT_EQ(s.actions[0].position, (Platform::Vector2{540, 700}));
     EXPECT_EQ(s.actions[0].line, 2);
@@ -32,11 +33,14 @@ TEST(InputScript, ParsesEveryActionAndIgnoresComments) {
     EXPECT_EQ(s.actions[3].cell, (Platform::Vector2Int{1, 3}));
     EXPECT_EQ(s.actions[3].direction, 1);
     EXPECT_EQ(s.actions[5].key, Platform::KeyCode::C);
+    EXPECT_EQ(s.actions[6].kind, ScriptAction::Kind::Press);
+    EXPECT_EQ(s.actions[6].label, "Vibration: Off");
 }
 
 TEST(InputScript, RefusesAMalformedLineWithItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"at 1 down 540\n", "line 1: expected 'at TIME down X Y'"},
+        {"at 1 press\n", "line 1: expected 'at TIME press LABEL'"},
         {"\nat x up\n", "line 2: 'x' is not a time"},
         {"at 1 jump\n", "line 1: unknown action 'jump'"},
         {"at 1 swipe 1 2 up\n", "line 1: 'up' is not a direction"},

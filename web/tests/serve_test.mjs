@@ -108,3 +108,36 @@ test('a missing build and bad flags are refused with a clear message', () => {
     assert.equal(help.status, 0);
     assert.match(help.stdout, /--host ADDR/);
 });
+
+test('files that vanish while they are asked for are missing, and the server goes on', async () => {
+    // A rebuild replacing files while a phone reloads: the file is there, gone, back again.
+    const churn = path.join(work, 'site', 'churn.js');
+    let churning = true;
+    const churner = (async () => {
+        while (churning) {
+            fs.writeFileSync(churn, 'x'.repeat(1000));
+            await new Promise((resolve) => setImmediate(resolve));
+            fs.rmSync(churn, {force: true});
+            await new Promise((resolve) => setImmediate(resolve));
+        }
+    })();
+    const statuses = new Set();
+    try {
+        for (let round = 0; round < 100; ++round) {
+            const answers = await Promise.all(Array.from({length: 20}, () => request('/churn.js')));
+            for (const res of answers) {
+                statuses.add(res.status);
+                // Opened between its creation and its write, the file is empty: never more
+                // than the length announced.
+                if (res.status === 200)
+                    assert.equal(res.body.length, Number(res.headers['content-length']));
+            }
+        }
+    } finally {
+        churning = false;
+        await churner;
+    }
+    assert.equal(server.exitCode, null, 'the server is still running');
+    for (const status of statuses) assert.ok(status === 200 || status === 404, String(status));
+    assert.equal((await request('/')).status, 200);
+});
