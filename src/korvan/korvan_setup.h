@@ -1,5 +1,8 @@
 // Program-wide set-up of the framework: every module's component types in one fixed order (so
 // component ids are the same on every run) and the hooks that run once per boot.
+//
+//   Korvan::InstallProgramStartHooks(&Game::RegisterComponents);   // once, before Engine::Boot
+//   engine.Boot("Preload");
 #pragma once
 
 namespace Korvan {

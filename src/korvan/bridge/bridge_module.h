@@ -1,5 +1,8 @@
 // Program-wide set-up of the engine bridge: its component types. (Its registration list signs
 // itself up for the framework's program-start reset: platform/app/program_state.h.)
+//
+//   Korvan::Ecs::RegisterComponents();
+//   Korvan::Bridge::RegisterComponents();    // TransformComp, GameObjectEntityComp (+ its hook)
 #pragma once
 
 namespace Korvan::Bridge {

@@ -1,4 +1,6 @@
 // DebugEntityMono: a slot debugging tools fill to show which entity an object stands for.
+//
+//   go->AddScript<DebugEntityMono>()->entity = entity;   // shown beside the object by a tool
 #pragma once
 
 #include "korvan/ecs/entity.h"

@@ -1,6 +1,9 @@
 // Nearest and farthest entity of a filter from a point. The first of equal distances wins.
 // An empty filter gives Entity::Null with the start distance (the largest finite float for
 // the closest, the most negative one for the farthest).
+//
+//   DistanceSearchResult nearest = GetClosestEntity(world.Q().Include<CarComp>(), finger);
+//   if (!nearest.entity.IsNull() && nearest.distance < 2) Select(nearest.entity);
 #pragma once
 
 #include <functional>

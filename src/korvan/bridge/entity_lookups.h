@@ -1,5 +1,8 @@
 // Lookups between entities and scene objects: the transform and object of a bound entity, the
 // entity of a scene object or of one of its descendants.
+//
+//   Platform::Transform* t = GetTransform(car);          // null when the entity has no object
+//   Ecs::Entity hit = KorGetEntity(collider);            // the entity of what was touched
 #pragma once
 
 #include <span>

@@ -1,6 +1,11 @@
 // GameObjectEntity: the scene script that makes its scene object one entity of a World.
 // It registers itself for binding when the engine wakes it (before ordinary scripts), and
 // its entity dies with it. GameObjectEntityCreation does the binding itself.
+//
+//   Platform::GameObject* car = Platform::GameObject::Create("Car");
+//   car->AddScript<GameObjectEntity>();       // registers for binding when it wakes
+//   car->AddScript<CarSerialized>();          // contributes CarComp
+//   GameObjectEntityCreation::BindNewGameObjectsToEntities(world);
 #pragma once
 
 #include <optional>

@@ -1,5 +1,11 @@
 // GameObjectEntityInitializer: set-up that needs the live entity. Called once the entity of its
 // scene object has all its components; every entity of the same bind already exists.
+//
+//   class WheelsInitializer : public GameObjectEntityInitializer {
+//       void Initialize(Ecs::World& world, Ecs::Entity entity) override {
+//           entity.GetComponent<CarComp>().wheels = CountWheels(gameObject());
+//       }
+//   };
 #pragma once
 
 #include "korvan/ecs/entity.h"

@@ -1,5 +1,9 @@
 // GameObjectEntityPool: switched-off bound objects of one template, kept for reuse. The last
 // one released is the first one reused.
+//
+//   bool fresh = false;
+//   GameObjectEntity* view = PoolManager::GetPool(hitTemplate)->GetGameObject(fresh);
+//   // ... bound and used; destroying its entity hands the view back (ReleaseView)
 #pragma once
 
 #include <vector>

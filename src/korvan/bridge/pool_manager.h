@@ -1,5 +1,7 @@
 // PoolManager: the scene's registry of entity pools, one per template. It lives on an object of
 // the active scene, so every scene starts with fresh, empty pools.
+//
+//   GameObjectEntityPool* pool = PoolManager::GetPool(hitEffectTemplate);   // one per template
 #pragma once
 
 #include <memory>

@@ -1,4 +1,8 @@
 // TagSerialized: gives the bound entity a TagComp for the tag named on the script.
+//
+//   go->AddScript<GameObjectEntity>();
+//   go->AddScript<TagSerialized>()->tagName = "first_move_target";
+//   world.Q(Ecs::Tag::Hash("first_move_target")).For<TransformComp>(...);   // once bound
 #pragma once
 
 #include <string>

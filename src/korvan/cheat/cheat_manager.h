@@ -5,6 +5,10 @@
 // The registry points at its objects without owning them: an object that goes away before the
 // next Init (a level's controller, systems and state when the level ends) must be taken out
 // with Remove first.
+//
+//   CheatManager::Add(*this, false);           // a KORVAN_REFLECT type with CheatAttribute members
+//   CheatManager::OnKeyDown(Platform::KeyCode::C);   // calls the methods bound to C
+//   CheatManager::Remove(*this);               // before this object goes
 #pragma once
 
 #include <optional>

@@ -1,5 +1,9 @@
 // What the cheat registry records for one registered object: the fields to show, the methods
 // to call with their current arguments, and the trigger fields.
+//
+//   for (const CheatObject& record : CheatManager::scannedObjects)
+//       for (const Platform::FieldInfo* field : record.trackedFields)
+//           Show(field->name, field->Read(record.trackedObject.instance));
 #pragma once
 
 #include <vector>

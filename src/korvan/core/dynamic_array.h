@@ -1,6 +1,11 @@
 // DynamicArray<T>: a growable array of value records filled in place. Add() hands out the next
 // slot by reference, growth doubles the storage, and clearing keeps the slots for reuse, so a
 // steady state allocates nothing.
+//
+//   DynamicArray<Hit> hits(16);
+//   Hit& hit = hits.Add();                    // the next slot, written in place
+//   hit.entity = car;
+//   for (int i = 0; i < hits.numberOfItems; ++i) Use(hits[i]);
 #pragma once
 
 #include <fmt/format.h>

@@ -1,4 +1,6 @@
 // Markers for scene-editing tools; neither changes anything at run time.
+//
+//   go->AddScript<SelectionBaseMono>();       // an editor picks this object, not its children
 #pragma once
 
 #include "platform/object/script.h"

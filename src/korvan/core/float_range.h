@@ -1,4 +1,7 @@
 // FloatRange: an authored range of floats, drawn from uniformly with both ends included.
+//
+//   FloatRange delay{0.5f, 1.5f};
+//   Routine::Wait(delay.Random());            // any value from 0.5 to 1.5, both included
 #pragma once
 
 #include "platform/random/random.h"

@@ -1,4 +1,6 @@
 // KorRectTransform: a UI object's transform as the rectangle it is.
+//
+//   Platform::RectTransform* rect = KorRectTransform(panel);   // null when it is no UI object
 #pragma once
 
 #include "platform/object/game_object.h"

@@ -1,4 +1,6 @@
 // HashHelper: the program-wide table of string hashes, emptied at program start.
+//
+//   HashHelper::hashes.clear();               // what the program-start reset does
 #pragma once
 
 #include <string>

@@ -1,5 +1,8 @@
 // KorDebug: debug drawing for development views (the grid's cell outlines, marker spheres),
 // into the platform's debug-line list. Outside development mode every call does nothing.
+//
+//   KorDebug::DrawRect(cellCentre, {2, 2}, Platform::Quaternion::identity(),
+//                      Platform::Color::red(), 0);   // this frame only
 #pragma once
 
 #include <array>

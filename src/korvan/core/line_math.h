@@ -1,4 +1,6 @@
 // Projections of points onto lines and segments in 3D.
+//
+//   Platform::Vector3 foot = LineMath::GetClosestPointOnLineSegment(finger, from, to);
 #pragma once
 
 #include "platform/math/vector3.h"

@@ -1,4 +1,6 @@
 // KorLast: the last element of a list, for the many "latest one" lookups.
+//
+//   const Wave& latest = KorLast(waves);      // waves.back(), by the name the game uses
 #pragma once
 
 namespace Korvan::Core {

@@ -1,5 +1,8 @@
 // Walking along 2D polylines (the tutorial hand follows them): lengths, walking, the distance
 // between two walkers and the walker nearest to a point. Segment i runs from point i to i + 1.
+//
+//   PathWalker2D hand = PathMath2D::GetStartWalker(path);
+//   PathMath2D::Walk(path, hand, speed * dt);   // false once the end is reached
 #pragma once
 
 #include <span>

@@ -1,4 +1,7 @@
 // A position on a 2D polyline: which segment, how far along it, and the point itself.
+//
+//   PathWalker2D walker = PathMath2D::GetStartWalker(path);
+//   Draw(walker.currentPosition);             // where the walker stands now
 #pragma once
 
 #include "platform/math/vector2.h"

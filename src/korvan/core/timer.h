@@ -1,4 +1,8 @@
 // Timer: elapsed time against a duration, advanced by the caller with each frame's delta.
+//
+//   Timer blink(0.5f);
+//   if (blink.UpdateLooped(Platform::Time::deltaTime())) ToggleLight();   // true each 0.5 s
+//   float t = blink.NormalizedTime();         // 0 to 1 through the current round
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // Ray and plane helpers: the grid maps touches onto its plane with them.
+//
+//   Platform::Vector3 ground = VectorMath::RayPointOnPlane(ray, Platform::Plane(up, 0));
 #pragma once
 
 #include "platform/math/plane.h"

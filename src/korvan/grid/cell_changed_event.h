@@ -1,5 +1,10 @@
 // CellChangedEvent: what a grid reports when an entity is stored in one of its cells, and the
 // list of callbacks that hears it.
+//
+//   auto token = grid.onCellChangedEvent.Subscribe([](const CellChangedEvent& e) {
+//       if (!e.newEntity.IsNull()) Highlight(e.newEntity);
+//   });
+//   grid.onCellChangedEvent.Unsubscribe(token);
 #pragma once
 
 #include <cstdint>

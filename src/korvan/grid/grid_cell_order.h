@@ -1,6 +1,9 @@
 // CellOrder: a lazy walk over every cell of a board in one fixed order (rows from the top,
 // columns from the left...), worked out position by position from a start cell and two steps.
 // Grid fall walks the board front-most item first, whichever way its items travel.
+//
+//   for (Platform::Vector2Int cell : GridFallSystem::IterateTopLeftToBottomRight(description))
+//       Visit(cell);                              // no list is built: positions are worked out
 #pragma once
 
 #include "korvan/grid/indexed_positions.h"

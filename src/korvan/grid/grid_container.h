@@ -1,5 +1,10 @@
 // One value per cell of a board, stored row by row from the bottom (cell (x, y) at index
 // x + y * size.x). GetCell/SetCell trust the caller to stay on the board; TryGetCell checks.
+//
+//   GridContainer<Ecs::Entity> cells(GridDescription{{4, 12}, {2, 2}});
+//   cells.SetCell({1, 3}, car);
+//   Ecs::Entity there = Ecs::Entity::Null;
+//   if (cells.TryGetCell({5, 3}, there)) Use(there);   // false: off the board
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 // GridDebug: development drawings of a grid (cell outlines, cell indices) through KorDebug.
 // Nothing is drawn for a grid whose transform is gone, nor outside development mode.
+//
+//   GridDebug::DrawCells(grid, Platform::Color::green(), 0);   // this frame, in development mode
 #pragma once
 
 #include "korvan/grid/grid_comp.h"

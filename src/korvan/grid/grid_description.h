@@ -1,6 +1,10 @@
 // A rectangular board of equal cells centred on its local origin: conversions between cell
 // positions (column x from the left, row y from the bottom, both from 0), flat indices and
 // local positions, corner tests, and lazy walks over cells and neighbours.
+//
+//   GridDescription board{{4, 12}, {2, 2}};        // 4 lines of 12 rows, cells 2 x 2
+//   if (!board.IsOutOfBounds(cell + Platform::Vector2Int{0, 1})) LookAhead(cell);
+//   for (Platform::Vector2Int pos : board.IterateBottomLeftToTopRight()) Clear(pos);
 #pragma once
 
 #include <array>

@@ -1,4 +1,7 @@
 // GridItemSerialized: marks its object's entity as an item of the grid demonstration.
+//
+//   item->AddScript<Bridge::GameObjectEntity>();
+//   item->AddScript<GridItemSerialized>();
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

@@ -6,6 +6,9 @@
 // The traffic game's shared records and its settings, HUD and level-end systems belong to the
 // game, which the grid module does not see; the demonstration runs without them and has no
 // pause.
+//
+//   // The grid demonstration's builder puts one beside the GridSerialized board:
+//   controllerObject->AddScript<GridLevelController>()->prefabReferences = references;
 #pragma once
 
 #include <memory>

@@ -1,4 +1,6 @@
 // Program-wide set-up of the grid module.
+//
+//   Korvan::Grid::RegisterComponents();            // with the other modules', in the fixed order
 #pragma once
 
 namespace Korvan::Grid {

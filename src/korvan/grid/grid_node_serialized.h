@@ -1,4 +1,7 @@
 // GridNodeSerialized: marks its object's entity as a grid node.
+//
+//   node->AddScript<Bridge::GameObjectEntity>();
+//   node->AddScript<GridNodeSerialized>();
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

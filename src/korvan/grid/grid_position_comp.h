@@ -1,4 +1,7 @@
 // GridPositionComp: the cell an authored object was placed in, on which grid.
+//
+//   const GridPositionComp& placed = item.GetComponent<GridPositionComp>();
+//   placed.gridEntity.GetComponent<GridComp>().SetCell(item, placed.gridPos);
 #pragma once
 
 #include "korvan/ecs/entity.h"

@@ -1,4 +1,8 @@
 // GridPositionSerialized: authors the cell an object stands in and the grid it belongs to.
+//
+//   auto* at = car->AddScript<GridPositionSerialized>();
+//   at->gridSerialized = board;                    // the scene's GridSerialized
+//   at->component.gridPos = {1, 3};
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

@@ -1,5 +1,8 @@
 // GridPrefabCanvasComp: a board of templates, one per cell (the empty template for none), that
 // a level can be laid out from.
+//
+//   const auto& layout = *canvas.GetComponent<GridPrefabCanvasComp>().prefabGridsContainer;
+//   if (layout.GetCell({1, 3}).valid()) Platform::Instantiate(layout.GetCell({1, 3}));
 #pragma once
 
 #include <memory>

@@ -1,4 +1,7 @@
 // GridPrefabCanvasSerialized: authors a board of templates on its object's entity.
+//
+//   board->AddScript<Bridge::GameObjectEntity>();
+//   board->AddScript<GridPrefabCanvasSerialized>()->component.prefabGridsContainer = layout;
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

@@ -1,4 +1,7 @@
 // GridPrefabReferences: the templates of the grid demonstration scene, set by its builder.
+//
+//   auto* references = scene->AddScript<GridPrefabReferences>();
+//   references->gridItemPrefab = itemTemplate;
 #pragma once
 
 #include "platform/object/script.h"

@@ -1,6 +1,11 @@
 // IndexedPositions: a lazy range of cell positions, the i-th worked out on demand by a small
 // layout value (anything with `Platform::Vector2Int At(int i) const`). Iterators carry a copy of
 // the layout, so they outlive the range; every range-for starts again from the first.
+//
+//   struct Diagonal {
+//       Platform::Vector2Int At(int i) const { return {i, i}; }
+//   };
+//   for (Platform::Vector2Int cell : IndexedPositions<Diagonal>(Diagonal{}, 4)) Mark(cell);
 #pragma once
 
 #include <cstddef>

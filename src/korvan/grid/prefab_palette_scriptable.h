@@ -1,4 +1,7 @@
 // PrefabPaletteScriptable: an authored list of templates to paint a prefab canvas with.
+//
+//   PrefabPaletteScriptable palette{{carTemplate, truckTemplate}};
+//   Platform::Instantiate(palette.prefabList[choice]);
 #pragma once
 
 #include <vector>

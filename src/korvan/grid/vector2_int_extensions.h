@@ -1,4 +1,6 @@
 // Quarter turns of integer 2-vectors: turning a grid direction left or right.
+//
+//   Platform::Vector2Int right = KorRotateClockwise90(Platform::Vector2Int::up());   // {1, 0}
 #pragma once
 
 #include "platform/math/vector2_int.h"

@@ -6,6 +6,9 @@
 // The mouse is tracked on every platform; touches are tracked by the platform's finger id, so a
 // finger keeps its history while others come and go. Game code reads the records through
 // FingerInput, not from here.
+//
+//   FingerManagerMono::InitRuntime();         // the start-up hook, once the scene is awake
+//   Finger finger = FingerInput::Default();   // what readers use afterwards (finger_input.h)
 #pragma once
 
 #include <vector>

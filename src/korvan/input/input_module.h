@@ -1,4 +1,7 @@
 // Program-wide set-up of the touch input module.
+//
+//   Korvan::Input::RegisterComponents();      // JoyStickComp
+//   Korvan::Input::RegisterStartupHooks();    // the persistent input manager after the first scene
 #pragma once
 
 namespace Korvan::Input {

@@ -1,5 +1,8 @@
 // The on-screen joystick's data: its three nested UI rectangles, the input it reports and how
 // it follows a finger. Only authored so far; no system moves it yet.
+//
+//   const JoystickInput& stick = entity.GetComponent<JoyStickComp>().input;
+//   if (stick.inputStarted) Steer(stick.inputAngle);
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 // JoyStickSerialized: authors a JoyStickComp. A joystick that appears under the finger starts
 // hidden, and its knob container's authored place is kept as the place to return to.
+//
+//   go->AddScript<Bridge::GameObjectEntity>();
+//   go->AddScript<JoyStickSerialized>()->screenSpaceOverlay = true;
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

@@ -1,4 +1,7 @@
 // The four ways a finger can be flicked, and the grid step each one stands for.
+//
+//   SwipeResult swipe(SwipeDirection::Left);
+//   Platform::Vector2Int step = swipe.DirVec2i();   // {-1, 0}
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,7 @@
 // AnimatorComp: the object's animator, for systems that play its states.
+//
+//   if (Platform::Animator* animator = entity.GetComponent<AnimatorComp>().animator.get())
+//       animator->Play("Open");
 #pragma once
 
 #include "platform/anim/animator.h"

@@ -1,4 +1,7 @@
 // AnimatorSerialized: gives the bound entity its object's animator.
+//
+//   go->AddScript<Bridge::GameObjectEntity>();
+//   go->AddScript<AnimatorSerialized>();      // the entity gets the object's animator
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

@@ -1,4 +1,6 @@
 // CoroutineComp: a routine run as an entity, one step per CoroutineSystem.Update.
+//
+//   Ecs::Entity wave = Get<CoroutineSystem>().StartCoroutine(SpawnWave());   // carries this record
 #pragma once
 
 #include <memory>

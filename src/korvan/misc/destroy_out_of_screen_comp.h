@@ -1,5 +1,7 @@
 // DestroyOutOfScreenComp: the entity is destroyed once its box is wholly outside the main
 // camera's view.
+//
+//   car.AddComponent(DestroyOutOfScreenComp{{2, 1, 4}});   // gone once that box leaves the view
 #pragma once
 
 #include "platform/math/vector3.h"

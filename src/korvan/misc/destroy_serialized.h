@@ -1,4 +1,7 @@
 // Authoring scripts of the destroy components, for level designers to put on scene objects.
+//
+//   go->AddScript<Bridge::GameObjectEntity>();
+//   go->AddScript<DestroyLaterSerialized>()->component.lifeTime = 2;
 #pragma once
 
 #include "korvan/bridge/game_object_entity.h"

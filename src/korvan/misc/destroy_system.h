@@ -2,6 +2,8 @@
 // main camera's view, those whose lifetime ran out, and those whose partner is gone.
 // Destructions happen at the end of each pass, so a chain of DestroyTogetherComp links goes
 // one link per call.
+//
+//   sm.Get<DestroySystem>().LateUpdate();     // once per frame, in the late phase
 #pragma once
 
 #include <array>

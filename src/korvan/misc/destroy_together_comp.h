@@ -1,4 +1,6 @@
 // DestroyTogetherComp: the entity lives and dies with another one.
+//
+//   label.AddComponent(DestroyTogetherComp{car});  // the label goes when the car does
 #pragma once
 
 #include "korvan/ecs/entity.h"

@@ -1,5 +1,9 @@
 // DetachAndFollowParentComp: an object taken out of its parent's hierarchy that keeps its old
 // pose relative to that parent, and optionally dies some time after the parent is gone.
+//
+//   world.Q().For<DetachAndFollowParentComp>([](DetachAndFollowParentComp& follow) {
+//       if (!follow.parentTransform) Fade(follow);     // the parent is gone
+//   });
 #pragma once
 
 #include "korvan/core/timer.h"

@@ -1,5 +1,8 @@
 // DetachAndFollowParentSerialized: at binding, takes its object out of the parent's hierarchy
 // (keeping the world pose) and records the pose relative to that parent for ParentSystem.
+//
+//   smoke->AddScript<Bridge::GameObjectEntity>();
+//   smoke->AddScript<DetachAndFollowParentSerialized>();   // follows the car from outside it
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

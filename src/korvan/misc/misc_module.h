@@ -1,4 +1,6 @@
 // Program-wide set-up of the lifetime, parenting and routine module.
+//
+//   Korvan::Misc::RegisterComponents();       // with the other modules', in the fixed order
 #pragma once
 
 namespace Korvan::Misc {

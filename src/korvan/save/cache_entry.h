@@ -1,5 +1,8 @@
 // One entry of the in-memory store: its decoded value, or the JSON text it was loaded with
 // until someone reads it.
+//
+//   BoxedValue box = BoxedValue::Box(12);
+//   if (const int* level = box.As<int>()) Use(*level);   // null when another type was stored
 #pragma once
 
 #include <any>

@@ -2,6 +2,9 @@
 // decodes as its type. A save copy counts as readable only when every declared entry it holds
 // decodes: one broken entry would otherwise read as its default (level 1 for the last
 // unlocked level) and the next saves would spread the loss over the good copies.
+//
+//   // A DataEntry<int>{"last_unlocked_level", 1} declares its key while it lives, so that:
+//   if (auto bad = DeclaredEntries::FirstUndecodable(cache)) Log::Error("{0}", *bad);
 #pragma once
 
 #include <optional>

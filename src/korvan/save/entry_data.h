@@ -1,5 +1,8 @@
 // The stored form of one save value: {"data": <value>}. Any T that nlohmann-json converts
 // (int, bool, float, string, records with to_json / from_json) can be stored.
+//
+//   SaveJson json = EntryData<int>{12};       // {"data": 12}
+//   int level = json.get<EntryData<int>>().data;
 #pragma once
 
 #include <nlohmann/json.hpp>

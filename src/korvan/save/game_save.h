@@ -1,5 +1,8 @@
 // Reading and writing single entries of the game's save object. Both load the save object on
 // first use; after that they touch memory only, and the file follows with the next SaveAll.
+//
+//   int level = GameSave::Get<int>("last_unlocked_level", 1);   // missing: stores the default
+//   GameSave::Set("last_unlocked_level", level + 1);           // written with the next SaveAll
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 // The game's one save object: every entry of the store in a single file, each entry's value
 // carried as its own JSON text so that entries of any type share two string lists.
+//
+//   GameSaveData& save = SaveUtils::Load<GameSaveData>();   // game_save/game_save_N.data
 #pragma once
 
 #include <string>

@@ -1,5 +1,10 @@
 // A dictionary that enumerates in insertion order, the order in which save entries (and
 // serialized dictionaries) are written back. Keys are never removed, only added or replaced.
+//
+//   OrderedDictionary<std::string, int> counts;
+//   counts.Set("b", 1);
+//   counts.Set("a", 2);
+//   for (const auto& [key, value] : counts) Write(key, value);   // "b" first: insertion order
 #pragma once
 
 #include <cstddef>

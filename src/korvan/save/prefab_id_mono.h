@@ -1,4 +1,6 @@
 // An object's id for PrefabLookUpMono lookups.
+//
+//   car->AddScript<PrefabIdMono>()->id = "car_red";   // PrefabLookUpMono finds the template by it
 #pragma once
 
 #include <string>

@@ -1,5 +1,8 @@
 // Templates by string id, authored on a scene object, for code that knows an object only by
 // the id its PrefabIdMono carries.
+//
+//   const Platform::Template& car = lookUp->GetPrefab("car_red");
+//   Platform::Instantiate(car);
 #pragma once
 
 #include <string>

@@ -1,5 +1,9 @@
 // Where a save object's type keeps its files and how many rotating copies it writes. A save
 // type declares one as `static constexpr SaveSettingsAttribute saveSettings{...}`.
+//
+//   struct Progress : SerializedData<Progress> {
+//       static constexpr SaveSettingsAttribute saveSettings{"progress", 3};   // three copies
+//   };
 #pragma once
 
 #include <string_view>

@@ -6,6 +6,10 @@
 // temporary file and renamed, so a crash leaves the old copy or the new one, never half of
 // one. A write that fails is logged and reported as false; the values stay in memory and the
 // next save writes again, to the copy after.
+//
+//   Progress& progress = SaveUtils::Load<Progress>();   // cached after the first call
+//   progress.coins += 10;
+//   SaveUtils::SaveAll();                               // the next copy of every loaded object
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,12 @@
 // The base of every save object: the two members every save file starts with, the hooks
 // around saving and loading, and the handles the store uses to reach the object's settings and
 // serializer without knowing its type.
+//
+//   struct Progress : SerializedData<Progress> {
+//       static constexpr SaveSettingsAttribute saveSettings{"progress", 3};
+//       int coins = 0;
+//       void OnAfterLoad() override { coins = std::max(coins, 0); }
+//   };
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,8 @@
 // A dictionary that survives the JSON serializer: written as two parallel lists, "keys" and
 // "values", in enumeration order, and rebuilt from them on reading.
+//
+//   SerializedDictionary<std::string, int> best;   // {"keys": [...], "values": [...]} in the file
+//   best.Set("level_03", 12);
 #pragma once
 
 #include <stdexcept>

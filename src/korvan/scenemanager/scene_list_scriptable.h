@@ -1,5 +1,8 @@
 // SceneListScriptable: the scene order as plain data, an alternative to a SceneList object.
 // Lists made by ChangeLevelOrder leave element 0 empty so that level n is element n.
+//
+//   SceneListScriptable list{{{}, {"Levels/level_01"}, {"Levels/level_02"}}};
+//   std::string path = list.GetScene(levelNo, 5);   // past the end: cycle from level 5
 #pragma once
 
 #include <string>

@@ -1,4 +1,7 @@
 // SceneRef: how the list names a scene, by the path the scene manager loads it under.
+//
+//   SceneRef level{"Levels/level_03"};
+//   Platform::SceneManager::LoadScene(level.scenePath);
 #pragma once
 
 #include <string>

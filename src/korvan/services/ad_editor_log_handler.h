@@ -1,4 +1,6 @@
 // The ad handler that only logs: every ad is there, and closes at once as watched.
+//
+//   provider->AddScript<AdEditorLogHandler>();   // every ad shows at once, in the log
 #pragma once
 
 #include "korvan/services/ad_handler.h"

@@ -1,5 +1,10 @@
 // IAdHandler: what shows the ads behind AdService. One handler per ad network; the development
 // ones fake the network with popups or log lines.
+//
+//   class MyNetworkHandler : public Handler, public IAdHandler {
+//       void ShowBanner() override { network.Banner(true); }
+//       // ... ShowInter, ShowRewarded, HideBanner, HasInter, HasRewarded, GetBannerHeight
+//   };
 #pragma once
 
 #include <functional>

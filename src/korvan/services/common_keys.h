@@ -1,4 +1,8 @@
 // The keys every event may carry: its name, the level number and the level's kind.
+//
+//   ParameterMap::New()
+//       .Set(CommonKeys::EventName, "level_started_common")
+//       .Set(CommonKeys::LevelNo, 3);
 #pragma once
 
 #include <string>

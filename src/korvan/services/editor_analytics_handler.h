@@ -1,4 +1,6 @@
 // The development-mode analytics handler: writes each event to the log instead of sending it.
+//
+//   provider->AddScript<EditorAnalyticsHandler>()->executionType = ExecutionType::EditorOnly;
 #pragma once
 
 #include "korvan/services/handler.h"

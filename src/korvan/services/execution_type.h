@@ -1,4 +1,6 @@
 // Where a handler runs: only in development mode (the editor), only in built apps, or in both.
+//
+//   handler->executionType = ExecutionType::RuntimeOnly;   // switched off in development mode
 #pragma once
 
 #include <cstdint>

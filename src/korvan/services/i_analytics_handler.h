@@ -1,4 +1,8 @@
 // What receives analytics events: the analytics service itself and each of its handlers.
+//
+//   class LogHandler : public Handler, public IAnalyticsHandler {
+//       void SendEvent(const ParameterMap& event) override { Log::Info("{0}", Describe(event)); }
+//   };
 #pragma once
 
 namespace Korvan::Services {

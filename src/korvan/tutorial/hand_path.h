@@ -1,4 +1,7 @@
 // The screen path a demonstration hand runs along, shared by the guided gestures.
+//
+//   std::vector<Platform::Vector2> path = HandPath::Checked(ScreenPath(), "Drag");
+//   bool done = HandPath::Step(path, walker, speed * Platform::Time::deltaTime());
 #pragma once
 
 #include <limits>

@@ -1,5 +1,7 @@
 // HighlightPosSize: where a highlight frame goes: its centre on the screen and its size on the
 // overlay's canvas.
+//
+//   HighlightPosSize frame{carOnScreen, {260, 260}};   // centre in pixels, size in canvas units
 #pragma once
 
 #include "platform/math/vector2.h"

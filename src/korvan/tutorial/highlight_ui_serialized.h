@@ -1,5 +1,10 @@
 // HighlightUISerialized: authors the overlay. The hole and border templates come in a circle
 // and a rectangle kind; rectMask picks which, and two of each are built up front.
+//
+//   overlay->AddScript<Bridge::GameObjectEntity>();
+//   auto* authored = overlay->AddScript<HighlightUISerialized>();
+//   authored->rectMask = true;                         // rectangles rather than circles
+//   authored->rectMaskInsidePrefab = holeTemplate;
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

@@ -1,6 +1,11 @@
 // TutorialHandComp: the demonstration hand: a finger picture on the overlay that hovers
 // (raised) or presses (with its click effect), placed by screen point. TutorialUtils drives
 // every hand of a world at once.
+//
+//   const TutorialHandComp& hand = handEntity.GetComponent<TutorialHandComp>();
+//   hand.ShowFinger(true);
+//   hand.PlaceAt(carOnScreen);
+//   hand.SetPressing(true);                            // the down picture and the click effect
 #pragma once
 
 #include "platform/math/vector2.h"

@@ -1,4 +1,7 @@
 // TutorialHandSerialized: authors the demonstration hand; the record is taken as edited.
+//
+//   hand->AddScript<Bridge::GameObjectEntity>();
+//   hand->AddScript<TutorialHandSerialized>()->component.idle = "hand_idle";
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

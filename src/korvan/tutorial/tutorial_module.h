@@ -1,4 +1,6 @@
 // Program-wide set-up of the tutorial kit.
+//
+//   Korvan::Tutorial::RegisterComponents();            // HighlightUIComp, TutorialHandComp
 #pragma once
 
 namespace Korvan::Tutorial {

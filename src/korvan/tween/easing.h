@@ -1,4 +1,7 @@
 // Easing curves: how far along a step is (0 to 1) at a given fraction of its time.
+//
+//   Tween(car).MoveTo(0.4f, target, Easing::SmoothStop2);   // fast start, gentle arrival
+//   float eased = Easing::SmoothStart2(0.5f);                 // 0.25
 #pragma once
 
 namespace Korvan::Tween {

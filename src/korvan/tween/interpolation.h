@@ -1,5 +1,9 @@
 // What a step of a tween track is: something that writes its value at a fraction of its time,
 // and optionally hears when it has finished.
+//
+//   class FadeInterpolation final : public IInterpolation {
+//       void Update(TweenState& state, float t) override { image->color.a = 1 - t; }
+//   };
 #pragma once
 
 #include "korvan/tween/tween_state.h"

@@ -1,5 +1,8 @@
 // The built-in steps: move, turn about an axis, hop, call back, wait. None of them touches the
 // scale; a move leaves the rotation as read and a turn the position.
+//
+//   // Built by TweenRunner's MoveTo, Rotate, Jump, AddCallback and Wait; rarely by hand:
+//   tween.AddInterpolation(state, 0.4f, PositionInterpolation(from, to, Easing::Linear));
 #pragma once
 
 #include <functional>

@@ -1,6 +1,9 @@
 // Memory kept for reuse: a freed block waits for the next object of the same size, so tween
 // chains built again and again allocate nothing once as many have been alive at once as will
 // ever be. Main thread only, like everything that builds or plays tweens.
+//
+//   void* block = RecycledBlocks<sizeof(Step)>::Take();   // a freed block, or a new one
+//   RecycledBlocks<sizeof(Step)>::Give(block);
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,10 @@
 // Tween: one track of a tween runner, a sequence of timed steps played one after another.
 // Steps the track builds itself live in recycled storage and go back to it when the track is
 // cleared or destroyed.
+//
+//   // Tracks are built through TweenRunner (MoveTo, And, Rotate, ...) and played by it:
+//   const Tween& track = *runner.runningTweens[0].tween;
+//   float left = track.totalDuration - track.timer;
 #pragma once
 
 #include <concepts>

@@ -1,4 +1,6 @@
 // TweenComp: the tween an entity is playing. At most one per entity; a new tween replaces it.
+//
+//   if (car.HasComponent<TweenComp>() && !car.GetComponent<TweenComp>().completed) Wait();
 #pragma once
 
 #include <memory>

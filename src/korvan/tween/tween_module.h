@@ -1,4 +1,6 @@
 // Program-wide set-up of the tween module.
+//
+//   Korvan::Tween::RegisterComponents();               // TweenComp
 #pragma once
 
 namespace Korvan::Tween {

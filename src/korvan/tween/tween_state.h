@@ -1,5 +1,9 @@
 // TweenState: one pose of a transform as a tween reads and writes it, in world or local space
 // (the scale is always the local one).
+//
+//   TweenState pose{transform->position(), transform->rotation(), transform->localScale()};
+//   pose.pos.y += 1;
+//   pose.Apply(*transform);                          // world position and rotation
 #pragma once
 
 #include "platform/math/quaternion.h"

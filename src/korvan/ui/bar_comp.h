@@ -1,5 +1,9 @@
 // BarComp: a progress bar whose shown fill glides towards its target at a fixed speed;
 // BarUISystem moves it and copies it into the entity's filled image.
+//
+//   BarComp& bar = progress.GetComponent<BarComp>();
+//   bar.targetFillAmount = 0.75f;             // glides there at fillSpeed per second
+//   bar.SetImmediate(0);                      // or jumps, shown fill included
 #pragma once
 
 namespace Korvan::UI {

@@ -1,4 +1,6 @@
 // Registration of the UI module's bar, currency and scroll view components.
+//
+//   RegisterBarCurrencyAndScrollComponents();   // from UI::RegisterComponents, in its place
 #pragma once
 
 namespace Korvan::UI {

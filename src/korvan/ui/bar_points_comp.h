@@ -1,5 +1,8 @@
 // BarPointsComp: milestone markers along a bar. Point i sits at fill pointsFillAmounts[i] and
 // is active (state 0) once the bar's shown fill has reached it and every point before it.
+//
+//   const float stars[] = {0.3f, 0.6f, 1.0f};
+//   progress.GetComponent<BarPointsComp>().Init(stars);   // three markers along the bar
 #pragma once
 
 #include <span>

@@ -1,5 +1,7 @@
 // BarUISystem: glides every bar's fill towards its target, switches the milestone points the
 // fill has passed, and shows the fill in the bar's image. Run by UISystem.Update once a frame.
+//
+//   int reached = BarUISystem::CountReachedPoints({0.3f, 0.6f, 1.0f}, 0.65f);   // 2
 #pragma once
 
 #include <vector>

@@ -1,5 +1,9 @@
 // ButtonComp and ClickedComp: a UI entity whose engine buttons report clicks into the world, and
 // the one-frame marker a click leaves on every receiver of that button.
+//
+//   world.Q().For<ButtonComp, ClickedComp>([](Ecs::Entity e, ButtonComp&, ClickedComp&) {
+//       OpenSettings();                       // clicked this frame
+//   });
 #pragma once
 
 #include <vector>

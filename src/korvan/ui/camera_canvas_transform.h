@@ -1,5 +1,7 @@
 // CameraCanvasTransform: keeps its object placed relative to a camera canvas's plane, so that
 // something 3D (an effect, a model on a screen) stays put on the UI while the camera moves.
+//
+//   effect->AddScript<CameraCanvasTransform>()->parentCanvas = hudCanvas;   // stays on the HUD
 #pragma once
 
 #include "platform/math/vector3.h"

@@ -1,5 +1,9 @@
 // CanvasMono: sets up the canvas on its object when it wakes (a sorting order, screen-space
 // camera rendering through the main camera) and switches the canvas's input on and off.
+//
+//   auto* canvas = panel->AddScript<CanvasMono>();
+//   canvas->sortingOrder = 20;                // above the HUD
+//   canvas->SetInputActive(false);            // drawn, taking no taps
 #pragma once
 
 #include "platform/math/vector2.h"

@@ -1,5 +1,9 @@
 // ClickSubscriptions: the click handlers one script keeps on a list of engine buttons, so that it
 // can take them back (when it goes, or before subscribing anew for a reused object).
+//
+//   ClickSubscriptions clicks;                // a member of the script
+//   clicks.Subscribe(buttonComp.buttons, [this] { OnClicked(); });
+//   clicks.Clear();                           // in OnDestroy, or before subscribing again
 #pragma once
 
 #include <functional>

@@ -1,5 +1,8 @@
 // CurrencyReferenceComp: a display that follows a currency data entity, remembering the value
 // it shows so it redraws only on a change.
+//
+//   bool first = false;
+//   if (counter.Update(data.value, first)) label->SetText(data.value.str());   // changed
 #pragma once
 
 #include "korvan/ecs/entity.h"

@@ -1,6 +1,10 @@
 // Authoring scripts of currency data, the counters that follow it and the spawners of its
 // particles. The data entity is named by its entity-bound scene object; a binding batch
 // creates all its entities before setting any up, so it may be bound in the same batch.
+//
+//   coins->AddScript<Bridge::GameObjectEntity>();
+//   coins->AddScript<CurrencyDataSerialized>();
+//   label->AddScript<CurrencyReferenceSerialized>()->intDisplayDataEntity = coinsEntity;
 #pragma once
 
 #include <optional>

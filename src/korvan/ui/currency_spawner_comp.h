@@ -1,5 +1,8 @@
 // CurrencySpawnerComp: turns one currency's pending amount into particles that fly from
 // spawnPos to targetPos; CurrencyUISystem spawns them and counts them home.
+//
+//   CurrencySpawnerComp& flight = spawner.GetComponent<CurrencySpawnerComp>();
+//   flight.currencyPerCurrencyParticle = 10;  // one coin particle carries ten
 #pragma once
 
 #include "korvan/core/float_range.h"

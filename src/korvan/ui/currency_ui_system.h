@@ -2,6 +2,9 @@
 // into particles that fly into its counter; the amount they carry is shown as each lands. Only
 // the spawners of the highest priority with anything pending or in flight spawn, so one
 // currency animation at a time takes the stage. Run by UISystem.Update once a frame.
+//
+//   coins.GetComponent<CurrencyDataComp>().notReadyToBeDisplayed += 50;   // earned, flies in
+//   sm.Get<CurrencyUISystem>().Update();      // UISystem does this every frame
 #pragma once
 
 #include <vector>

@@ -1,5 +1,7 @@
 // ImageComp and ImageSpriteSwapperComp: a UI entity's image, and the sprite (and colour) it shows
 // in each UI state.
+//
+//   ImageSpriteSwapperComp looks{{"sound_on", "sound_off"}, {}};   // a sprite per UI state
 #pragma once
 
 #include <vector>

@@ -1,4 +1,6 @@
 // ImageSystem: images show the sprite (and colour) of their entity's new UI state.
+//
+//   sm.Get<ImageSystem>().HandleUIStateChanges();   // UISystem, after states changed
 #pragma once
 
 #include "korvan/ecs/system_base.h"

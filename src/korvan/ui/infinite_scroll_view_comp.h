@@ -1,4 +1,7 @@
 // InfiniteScrollViewComp: reaches an infinite list's script from its entity.
+//
+//   InfiniteScrollViewMono* list =
+//       entity.GetComponent<InfiniteScrollViewComp>().scrollViewMono.get();
 #pragma once
 
 #include "korvan/ui/infinite_scroll_view_mono.h"

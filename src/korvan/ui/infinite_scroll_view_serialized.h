@@ -1,5 +1,8 @@
 // Authoring script of InfiniteScrollViewComp: the entity reaches the list script on its own
 // object.
+//
+//   listObject->AddScript<InfiniteScrollViewMono>();
+//   listObject->AddScript<InfiniteScrollViewSerialized>();   // the entity reaches the list
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

@@ -1,5 +1,10 @@
 // InfiniteScrollViewSettings: what an infinite list shows: which numbered items, how many live
 // at once, how they are made and disposed of, and when the window of live items moves.
+//
+//   using Settings = InfiniteScrollViewSettings;
+//   Settings levels(1, 12, 500, Settings::Direction::TopToBottom,   // items 1..500, 12 alive
+//                   [](int idx) { return MakeLevelButton(idx); },
+//                   [](Platform::GameObject* go, int) { Platform::Object::Destroy(go); });
 #pragma once
 
 #include <functional>

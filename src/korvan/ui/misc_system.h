@@ -1,5 +1,7 @@
 // MiscSystem: the objects shown in the active and in the inactive UI state follow their
 // entity's new state.
+//
+//   sm.Get<MiscSystem>().HandleStateChanges();   // UISystem, after states changed
 #pragma once
 
 #include "korvan/ecs/system_base.h"

@@ -1,5 +1,8 @@
 // Authoring script of PageButtonComp; put it beside a ButtonSerialized, whose clicks name the
 // page to go to.
+//
+//   tab->AddScript<ButtonSerialized>();
+//   tab->AddScript<PageButtonSerialized>()->component.pageIdx = 2;
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

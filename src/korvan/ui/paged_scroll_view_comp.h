@@ -1,4 +1,6 @@
 // PagedScrollViewComp: reaches a pager's script from its entity.
+//
+//   entity.GetComponent<PagedScrollViewComp>().scrollViewMono->SetPage(1, true);
 #pragma once
 
 #include "korvan/ui/paged_scroll_view_mono.h"

@@ -1,5 +1,8 @@
 // Authoring script of PagedScrollViewComp: the entity reaches the pager script on its own
 // object.
+//
+//   pagerObject->AddScript<PagedScrollViewMono>();
+//   pagerObject->AddScript<PagedScrollViewSerialized>();   // the entity reaches the pager
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

@@ -1,4 +1,6 @@
 // PopupAnimationComp: the animator states a popup reveals and hides itself with.
+//
+//   PopupAnimationComp looks{animator, "Reveal", "Hide"};   // played on opening and closing
 #pragma once
 
 #include <string>

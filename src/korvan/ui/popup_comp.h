@@ -3,6 +3,10 @@
 //
 // The stack is kept by the component pool's hooks: writing a popup into a new slot gives it
 // the next place, removing it (its entity destroyed) frees one.
+//
+//   // A popup's entity carries PopupComp and UIStateComp; it stacks above the earlier ones:
+//   Ecs::Entity settings = Bridge::GameObjectEntityCreation::Instantiate(world, settingsPopup);
+//   bool topmost = settings.GetComponent<UIStateComp>().state == UIStateComp::ACTIVE_STATE;
 #pragma once
 
 #include "korvan/ui/button_mono.h"

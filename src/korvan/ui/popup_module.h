@@ -1,4 +1,6 @@
 // Program-wide set-up of the UI module's popups and selection groups.
+//
+//   RegisterPopupComponents();                // from UI::RegisterComponents, in its place
 #pragma once
 
 namespace Korvan::UI {

@@ -1,5 +1,7 @@
 // PopupUISystem: the popup stack's frame. Only the topmost popup is active; a close click
 // takes the popup's input away and destroys it, after its hide animation when it has one.
+//
+//   sm.Get<PopupUISystem>().Update();         // UISystem, every frame
 #pragma once
 
 #include <string>

@@ -1,6 +1,9 @@
 // SelectionGroupComp: button entities of which at most one is active (UIStateComp state 0). A
 // click on an inactive button makes it the only active one; a click on the active one leaves
 // none active.
+//
+//   SelectionGroupComp tabs{{shopTab, levelsTab, settingsTab}};
+//   tabs.Init();                              // the first active, the others in state 1
 #pragma once
 
 #include <vector>

@@ -1,5 +1,7 @@
 // SelectionGroupSystem: a click on a button of a group toggles it and switches every other
 // button of the group to state 1.
+//
+//   sm.Get<SelectionGroupSystem>().Update();  // UISystem, every frame
 #pragma once
 
 #include "korvan/ecs/system_base.h"

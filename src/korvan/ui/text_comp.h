@@ -1,4 +1,6 @@
 // TextComp: a UI entity's text label.
+//
+//   levelLabel.GetComponent<TextComp>().SetText(fmt::format("Level {0}", levelNo));
 #pragma once
 
 #include <string>

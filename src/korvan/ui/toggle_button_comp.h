@@ -1,5 +1,8 @@
 // ToggleButtonComp and ToggleChangedComp: a two-state button, and the one-frame marker of a
 // change of its state.
+//
+//   world.Q().For<ToggleButtonComp, ToggleChangedComp>(
+//       [](ToggleButtonComp& toggle, ToggleChangedComp&) { SetVibration(toggle.isOn); });
 #pragma once
 
 #include <vector>

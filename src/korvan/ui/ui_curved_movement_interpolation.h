@@ -1,5 +1,7 @@
 // UICurvedMovementInterpolation: a tween step that carries a UI object along a cubic Bézier
 // curve on the UI plane, in world space; the depth is left as it is.
+//
+//   tween.AddInterpolation(state, 0.6f, UICurvedMovementInterpolation(from, to, bend1, bend2));
 #pragma once
 
 #include "korvan/tween/interpolation.h"

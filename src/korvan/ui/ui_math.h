@@ -1,6 +1,8 @@
 // UIMath: conversions between screen points, a canvas's space and the spaces of its
 // rectangles, and the canvas's scale. Screen points are pixels from the bottom left; the camera
 // is the one the canvas is seen through (none for an overlay, whose world units are pixels).
+//
+//   Platform::Vector3 local = UIMath::ScreenToCanvasLocal(*canvas, finger.position);
 #pragma once
 
 #include "platform/math/vector2.h"

@@ -1,5 +1,9 @@
 // Authoring scripts of the UI entities produced as edited: state, text, image, per-state sprites,
 // shown and hidden objects, and spawner buttons.
+//
+//   button->AddScript<Bridge::GameObjectEntity>();
+//   button->AddScript<UIStateSerialized>();
+//   button->AddScript<ImageSpriteSwapperSerialized>()->component.sprites = {"on", "off"};
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

@@ -1,6 +1,9 @@
 // UISystem: the UI module's frame driver. The level controller calls Update every frame and
 // LateUpdate after all frame updates; the one-frame markers (ClickedComp, ToggleChangedComp,
 // UIStateChangedComp) therefore live for the rest of the frame they were added in.
+//
+//   sm.Get<UISystem>().Update();              // every frame, before the game's systems
+//   sm.Get<UISystem>().LateUpdate();          // after all of them: one-frame markers removed
 #pragma once
 
 #include <vector>

@@ -1,6 +1,10 @@
 // The application: development mode, version, platform facts (phone or not, graphics device),
 // target frame rate, and the request to quit. Focus, pause and quit notifications reach the
 // scripts through Engine::NotifyFocus / NotifyPause / NotifyQuit.
+//
+//   if (Application::IsDevelopment()) ShowCheats();
+//   Application::SetTargetFrameRate(60);
+//   Application::Quit();                  // Engine::running() turns false after this frame
 #pragma once
 
 #include <string>

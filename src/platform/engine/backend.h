@@ -1,4 +1,9 @@
 // Backend: what the engine needs from a platform (headless, desktop window, browser).
+//
+//   class ScriptedBackend : public Backend {
+//       void PollInput() override { Input::SetFrame(NextFrame()); }
+//       void Render() override {}   // nothing to draw on
+//   };
 #pragma once
 
 namespace Platform {

@@ -1,5 +1,28 @@
 // Engine: boots the first scene and runs the frame loop.
 //
+// How a program boots the engine (the game's own runs are in app/run.cpp, app/run_window.cpp
+// and app/main_web.cpp; tests use TestSupport::HeadlessGame):
+//
+//   int main() {
+//       // Scenes are builders registered by path; hooks run around the first one.
+//       Platform::SceneManager::RegisterScene("Menu", [](const std::string&) { BuildMenu(); });
+//       Platform::StartupHooks::BeforeFirstSceneLoad(0, [] { RegisterComponents(); });
+//
+//       Platform::HeadlessBackend backend;          // or GlfwBackend, BrowserBackend
+//       backend.SetScreen(1080, 1920);
+//       Platform::Engine engine(backend);
+//       if (!engine.Boot("Menu")) return 1;         // hooks, the scene built and awake, hooks
+//
+//       while (engine.running())                    // until someone calls Application::Quit
+//           engine.Step(1.0f / 60.0f);              // one frame, in the order below
+//
+//       engine.Shutdown();                          // OnApplicationQuit, then every object goes
+//       Platform::ProgramState::ResetEngine();      // only to boot again in the same process
+//   }
+//
+// The game's runs loop through App::FrameLoop (app/frame_loop.h), which adds the clock, the
+// scripted input and the end conditions around Step.
+//
 // One frame (Step):
 //   1. the backend polls input: touches, mouse, keys, screen size;
 //   2. UI pointer events are dispatched (EventSystem);
@@ -16,8 +39,8 @@
 //
 // Boot: before-first-scene hooks, the first scene is built and wakes, after-first-scene hooks.
 // Program-wide state lives in the platform's registries (objects, scenes, time, input...), each
-// signed up with ProgramState (app/program_state.h), which puts them all back between runs;
-// there is one engine at a time.
+// signed up with ProgramState (platform/app/program_state.h), which puts them all back between
+// runs; there is one engine at a time.
 #pragma once
 
 #include <string>

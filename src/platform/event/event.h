@@ -1,5 +1,10 @@
 // A list of callbacks invoked in subscription order. Subscribers may subscribe and unsubscribe,
 // themselves or others, while it is being invoked.
+//
+//   Event<int> scored;
+//   EventToken token = scored.Subscribe([](int points) { Show(points); });
+//   scored.Invoke(10);                    // every subscriber, in subscription order
+//   scored.Unsubscribe(token);
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,10 @@
 // everything, the ambient light that keeps shadowed sides from going black, and multi-sample
 // anti-aliasing. A backend reads them each frame; anti-aliasing takes effect on the next
 // window or offscreen target it creates.
+//
+//   RenderSettings::SetBackgroundColor({0.36f, 0.62f, 0.3f});
+//   if (Application::graphicsDeviceName().find("PowerVR") != std::string::npos)
+//       RenderSettings::SetAntiAliasing(0);
 #pragma once
 
 #include "platform/math/color.h"

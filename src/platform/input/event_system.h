@@ -1,6 +1,9 @@
 // EventSystem: the seam between raw input and the UI layer. The UI installs a pointer-over-UI
 // test and a dispatcher (step 2 of the frame: pointer events go to the widgets); until it does,
 // there is no event system, no pointer is over UI and nothing is dispatched.
+//
+//   EventSystem::SetPointerOverUI([](int pointerId) { return HitsWidget(pointerId); });
+//   if (!EventSystem::IsPointerOverUI(touch.fingerId)) SelectCarUnder(touch.position);
 #pragma once
 
 #include <functional>

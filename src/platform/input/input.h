@@ -1,5 +1,9 @@
 // Input: this frame's raw touches, mouse and keys. The backend writes a whole InputFrame at the
 // start of each frame (step 1); everything after reads the same values for the rest of it.
+//
+//   if (Input::GetMouseButtonDown(0)) Press(Input::mousePosition());
+//   for (const Touch& touch : Input::touches()) Track(touch);
+//   if (Input::GetKeyDown(KeyCode::C)) CompleteLevel();
 #pragma once
 
 #include <array>

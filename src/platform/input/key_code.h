@@ -1,4 +1,7 @@
 // Keyboard keys, named as the engine we stand in for names them (KeyCode::L, KeyCode::Alpha1).
+//
+//   if (Input::GetKeyDown(KeyCode::L)) BindNewObjects();
+//   std::optional<KeyCode> key = KeyCodeFromName("F1");   // script files and shortcuts by name
 #pragma once
 
 #include <optional>

@@ -1,5 +1,9 @@
 // Screen: size in pixels, dots per inch (0 when the platform does not say) and orientation.
 // The backend writes size and dpi at the start of each frame.
+//
+//   const float dpi = Screen::dpi() > 0 ? Screen::dpi() : 128;   // 0: the platform did not say
+//   const float swipePixels = 0.4f * dpi;
+//   const bool portrait = Screen::height() >= Screen::width();
 #pragma once
 
 namespace Platform {

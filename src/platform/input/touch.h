@@ -1,4 +1,7 @@
 // One finger on the screen in one frame, as the platform reports it.
+//
+//   for (const Touch& touch : Input::touches())
+//       if (touch.phase == TouchPhase::Began) StartSwipe(touch.fingerId, touch.position);
 #pragma once
 
 #include "platform/math/vector2.h"

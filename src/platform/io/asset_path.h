@@ -8,6 +8,8 @@
 //      both fixed when the build was configured, so any build folder finds them.
 // Other relative paths (tests/fixtures/...) are tried in the folder above each data folder:
 // the source tree, for one.
+//
+//   const std::filesystem::path file = AssetPath::Resolve("assets/levels/level_01.json");
 #pragma once
 
 #include <filesystem>

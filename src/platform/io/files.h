@@ -1,5 +1,9 @@
 // Whole-file text reading and crash-safe writing. Nothing here throws; failures come back as
 // empty results or false with a readable reason.
+//
+//   std::string error;
+//   std::optional<std::string> text = Files::ReadAllText(path, &error);   // none: error says why
+//   if (!Files::WriteAllTextAtomic(path, json, &error)) Log::Error("{0}: {1}", path, error);
 #pragma once
 
 #include <cstddef>

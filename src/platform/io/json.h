@@ -1,4 +1,8 @@
 // JSON values through nlohmann-json, parsed and printed without exceptions escaping.
+//
+//   std::string error;
+//   std::optional<Json> level = ParseJson(text, &error);   // none, with the reason, when malformed
+//   if (level) std::string pretty = DumpJson(*level, 2);
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,10 @@
 // A file written from start to end (a trace, a picture) whose every write is checked: a full
 // disk or a closed device is an error with its reason, never a silently short file.
+//
+//   std::string error;
+//   std::optional<OutputFile> trace = OutputFile::Open("run.jsonl", &error);
+//   if (!trace) return Refuse(error);
+//   if (!trace->Write(line + '\n') || !trace->Close()) return Fail(trace->error());
 #pragma once
 
 #include <optional>

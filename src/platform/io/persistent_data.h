@@ -1,4 +1,7 @@
 // The folder where the game keeps what must survive between runs (the save store's files).
+//
+//   PersistentData::SetPath(options.dataDir);               // --data-dir; else DefaultPath()
+//   std::filesystem::path saves = PersistentData::Path() / "KorvanGames";
 #pragma once
 
 #include <filesystem>

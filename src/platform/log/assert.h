@@ -1,4 +1,6 @@
 // Preconditions the caller must keep. On in debug and test builds, compiled out with NDEBUG.
+//
+//   KORVAN_ASSERT(entity.IsAlive(), "GetComponent on a destroyed entity");
 #pragma once
 
 #include <cstdio>

@@ -1,4 +1,9 @@
 // The engine's log: information, warnings and errors, echoed to stderr and capturable by tests.
+//
+//   Log::Info("Number Of Entities: {0}", count);
+//   Log::Error("File Corrupted {0}", path);
+//   Log::Capture capture;                       // tests: entries logged while it lives
+//   EXPECT_TRUE(capture.Contains(LogLevel::Error, "File Corrupted"));
 #pragma once
 
 #include <fmt/format.h>

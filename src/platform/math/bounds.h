@@ -1,4 +1,8 @@
 // An axis-aligned box held as centre and half size: culling and overlap tests.
+//
+//   Bounds box(centre, {2, 1, 4});                     // centre and full size
+//   box.Encapsulate(wheel);
+//   if (box.Intersects(other)) Bump();
 #pragma once
 
 #include "platform/math/vector3.h"

@@ -1,4 +1,8 @@
 // A linear RGBA colour with channels in [0, 1].
+//
+//   Color road{0.25f, 0.26f, 0.28f};                   // alpha 1
+//   Color faded = Color::white();
+//   faded.a = 0.5f;
 #pragma once
 
 #include "platform/math/mathf.h"

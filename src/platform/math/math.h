@@ -1,4 +1,6 @@
 // All math types of the platform layer in one include.
+//
+//   #include "platform/math/math.h"   // Vector2/3/4, Vector2Int, Quaternion, Matrix4x4, Mathf...
 #pragma once
 
 #include "platform/math/bounds.h"

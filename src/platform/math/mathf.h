@@ -1,4 +1,8 @@
 // Scalar helpers with the engine's conventions: degrees, clamped lerps, rounding half to even.
+//
+//   float t = Mathf::Clamp01(elapsed / duration);
+//   float speed = Mathf::Lerp(from, to, t);
+//   if (Mathf::Approximately(speed, 0)) Park();
 #pragma once
 
 #include <cmath>

@@ -1,4 +1,7 @@
 // A 4x4 float matrix, column-major as OpenGL wants it: m[col * 4 + row].
+//
+//   Matrix4x4 model = Matrix4x4::TRS(position, rotation, Vector3::one());
+//   Vector3 world = model.MultiplyPoint3x4(localPoint);
 #pragma once
 
 #include "platform/math/quaternion.h"

@@ -1,4 +1,9 @@
 // An infinite plane: points p on it satisfy Dot(normal, p) + distance == 0.
+//
+//   Plane road(Vector3::up(), 0);                     // the ground, y = 0
+//   const Ray ray = camera->ScreenPointToRay(finger);
+//   float enter = 0;
+//   if (road.Raycast(ray, enter)) Hit(ray.GetPoint(enter));
 #pragma once
 
 #include "platform/math/mathf.h"

@@ -1,4 +1,7 @@
 // Rotations as unit quaternions, with Euler angles in degrees applied z, then x, then y.
+//
+//   Quaternion turned = Quaternion::AngleAxis(15, Vector3::up()) * transform->rotation();
+//   float apart = Quaternion::Angle(turned, start);   // degrees
 #pragma once
 
 #include "platform/math/vector3.h"

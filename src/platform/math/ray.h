@@ -1,4 +1,7 @@
 // A half-line from an origin along a unit direction: camera picks and plane hits.
+//
+//   Ray ray(camera->transform()->position(), direction);   // the direction is normalised
+//   Vector3 tenAhead = ray.GetPoint(10);
 #pragma once
 
 #include "platform/math/vector3.h"

@@ -1,4 +1,7 @@
 // A 2D rectangle from its lower-left corner: UI layout and screen areas.
+//
+//   Rect button(20, 40, 200, 80);                      // lower-left corner, size
+//   if (button.Contains(pointer)) Press();
 #pragma once
 
 #include "platform/math/vector2.h"

@@ -1,4 +1,7 @@
 // A 2D vector of floats: screen positions, swipe deltas, UI sizes.
+//
+//   Vector2 drag = finger.position - start;
+//   if (drag.magnitude() > threshold) Swipe(drag.normalized());
 #pragma once
 
 #include "platform/math/mathf.h"

@@ -1,4 +1,8 @@
 // A 2D vector of ints: grid cells and pixel sizes; hashable for use as a map key.
+//
+//   Vector2Int cell{2, 5};
+//   Vector2Int ahead = cell + Vector2Int::up();
+//   std::unordered_map<Vector2Int, Entity> byCell;   // hashable
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,8 @@
 // A 3D vector of floats in the left-handed world: x right, y up, z forward.
+//
+//   Vector3 next = Vector3::MoveTowards(position, target, speed * Time::deltaTime());
+//   float apart = Vector3::Distance(a, b);
+//   Vector3 ahead = position + Vector3::forward() * 2.0f;
 #pragma once
 
 #include "platform/math/mathf.h"

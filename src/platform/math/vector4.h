@@ -1,4 +1,7 @@
 // A 4D vector of floats: homogeneous points and matrix columns.
+//
+//   Vector4 clip = viewProjection * Vector4(worldPoint, 1);
+//   Vector3 ndc = clip.xyz() / clip.w;
 #pragma once
 
 #include "platform/math/mathf.h"

@@ -3,6 +3,10 @@
 // Every object has a unique, increasing instance id and a name. Destroy() is deferred to the
 // end of the frame, DestroyImmediate() acts now; either way the object's Refs turn null once it
 // is gone. Raw pointers to an object are fine within a frame; keep a Ref<T> across frames.
+//
+//   Ref<GameObject> kept = car;                // turns null once the car is gone
+//   Object::Destroy(car);                      // at the end of this frame
+//   if (!kept) Log::Info("the car has gone");
 #pragma once
 
 #include <memory>

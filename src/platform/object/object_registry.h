@@ -1,6 +1,9 @@
 // The object layer's bookkeeping: ownership of every GameObject, the order scripts run in,
 // deferred destruction, and batches of Awake calls. The engine and the scene manager drive it;
 // game code works through GameObject, Script and Object.
+//
+//   for (GameObject* go : ObjectRegistry::GameObjects()) Log::Info("{0}", go->name());
+//   ObjectRegistry::ProcessDestroyQueue();     // the engine, at the end of each frame
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,13 @@
 // parent's rectangle, and setting the local (or world) position moves anchoredPosition to match.
 // A RectTransform with no RectTransform parent lays out against an empty rectangle at its
 // origin, so its rect is just sizeDelta around the pivot (a canvas sets its own size).
+//
+//   RectTransform* r = panel->rectTransform();
+//   r->SetAnchorMin({0, 1});                   // the top-left corner of the parent
+//   r->SetAnchorMax({0, 1});
+//   r->SetPivot({0, 1});
+//   r->SetSizeDelta({300, 120});
+//   r->SetAnchoredPosition({20, -20});
 #pragma once
 
 #include <array>

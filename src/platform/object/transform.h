@@ -5,6 +5,11 @@
 // through the parents and cached; changing a transform marks it and its descendants stale, and
 // the next read recomputes only what it needs. Writing a pose as it already is changes nothing,
 // so a car standing still costs no matrix work however often it is placed.
+//
+//   Transform* t = car->transform();
+//   t->SetPosition(t->position() + t->forward() * speed * Time::deltaTime());
+//   t->SetParent(road);                        // keeps the world pose by default
+//   Vector3 local = road->InverseTransformPoint(t->position());
 #pragma once
 
 #include <string_view>

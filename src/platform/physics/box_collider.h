@@ -1,5 +1,7 @@
 // BoxCollider: a box in the object's own space, `center` and `size` scaled, turned and moved
 // by its transform.
+//
+//   car->AddScript<BoxCollider>(Vector3{0, 0.5f, 0}, Vector3{1.6f, 1, 3.6f});   // centre, size
 #pragma once
 
 #include "platform/math/vector3.h"

@@ -1,5 +1,7 @@
 // BoxCollider2D: a rectangle in the object's own xy plane, `offset` and `size` scaled, turned
 // and moved by its transform.
+//
+//   card->AddScript<BoxCollider2D>(Vector2::zero(), Vector2{2, 3});   // offset, size
 #pragma once
 
 #include "platform/math/vector2.h"

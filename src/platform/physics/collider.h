@@ -1,6 +1,9 @@
 // Collider: the base of 3D shapes that take part in contacts. Contacts are found between the
 // world boxes of colliders each fixed step (physics.h); a pair counts when at least one side
 // has a Rigidbody and the two do not share one.
+//
+//   auto* box = car->AddScript<BoxCollider>(Vector3::zero(), Vector3{1.6f, 1, 3.6f});
+//   box->isTrigger = true;                     // OnTriggerEnter instead of OnCollisionEnter
 #pragma once
 
 #include "platform/math/bounds.h"

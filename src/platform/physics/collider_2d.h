@@ -1,6 +1,10 @@
 // Collider2D: the base of 2D shapes that take part in contacts, in the world's xy plane (z is
 // ignored). 2D colliders only meet 2D colliders; a pair counts when at least one side has a
 // Rigidbody2D and the two do not share one.
+//
+//   card->AddScript<Rigidbody2D>();
+//   card->AddScript<BoxCollider2D>(Vector2::zero(), Vector2{2, 3});
+//   void OnTriggerEnter2D(Collider2D* other) override { Collect(other->gameObject()); }
 #pragma once
 
 #include "platform/math/rect.h"

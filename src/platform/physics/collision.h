@@ -1,5 +1,9 @@
 // The records a solid contact hands to OnCollision* and OnCollision*2D: seen from the side that
 // receives it.
+//
+//   void OnCollisionEnter(const Collision& collision) override {
+//       if (collision.relativeVelocity.magnitude() > 5) Shake(collision.gameObject());
+//   }
 #pragma once
 
 #include "platform/math/vector2.h"

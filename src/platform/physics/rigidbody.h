@@ -1,5 +1,8 @@
 // Rigidbody and Rigidbody2D: mark an object (and the colliders on it and its children) as a
 // moving body. Nothing pushes bodies apart; a body only moves by its velocity, each fixed step.
+//
+//   auto* body = car->AddScript<Rigidbody>();
+//   body->velocity = {0, 0, 10};               // moved by the physics step, each fixed step
 #pragma once
 
 #include "platform/math/vector2.h"

@@ -1,5 +1,9 @@
 // Seeded random numbers that repeat exactly for a seed on every platform and compiler.
 // RandomGenerator is one stream; Random is the engine-wide stream behind static calls.
+//
+//   Random::InitState(seed);                    // --seed: the same numbers on every machine
+//   const int row = Random::Range(start, end);  // end excluded
+//   RandomGenerator own(7);                     // a stream of its own, untouched by the global one
 #pragma once
 
 #include <cstdint>

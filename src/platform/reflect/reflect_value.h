@@ -1,5 +1,8 @@
 // The values that travel through reflected members: a small variant a development overlay can
 // show and edit, plus the conversions between it and the members' own C++ types.
+//
+//   ReflectValue value = ToValue(3.5f);         // float
+//   std::string shown = ToString(value);        // "3.5", for an overlay
 #pragma once
 
 #include <fmt/format.h>

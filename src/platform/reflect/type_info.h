@@ -1,5 +1,8 @@
 // Descriptors of reflected classes: fields (read, write), methods (parameters, call) and the
 // attributes attached to them. Built by the KORVAN_REFLECT block of reflect.h.
+//
+//   for (const FieldInfo& field : type.fields)       // type: a TypeInfo from reflect.h
+//       if (field.HasAttribute<Shown>()) Show(field.name, field.Read(instance));
 #pragma once
 
 #include <any>

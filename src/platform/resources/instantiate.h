@@ -4,6 +4,10 @@
 // order), unless the tree is inactive: then each script wakes when its object is first
 // activated. Called while a scene is being built, the tree wakes with the rest of the scene.
 // The tree goes into the parent's scene, or the active one.
+//
+//   GameObject* car = Instantiate(carTemplate, {0, 0, -10}, Quaternion::identity());
+//   GameObject* panel = Instantiate(panelTemplate, canvas->transform());
+//   GameObject* pooled = Instantiate(carTemplate, InstantiateOptions{.active = false});
 #pragma once
 
 #include <optional>

@@ -1,4 +1,7 @@
 // Resources: templates by name, as the game loads them (Resources::Load("ServiceProvider")).
+//
+//   Resources::Register(Template("ServiceProvider", BuildServiceProvider));
+//   if (const Template* tpl = Resources::Load("ServiceProvider")) Instantiate(*tpl);
 #pragma once
 
 #include <string>

@@ -1,4 +1,7 @@
 // Coroutine: the handle of a routine started on a script, for stopping it.
+//
+//   Coroutine blink = StartCoroutine(Blink());
+//   StopCoroutine(blink);
 #pragma once
 
 namespace Platform {

@@ -1,5 +1,8 @@
 // Finding scripts by type among the objects of the loaded scenes (kept objects included), in
 // creation order. Inactive objects only with includeInactive. A linear walk: cache the result.
+//
+//   if (auto* settings = FindObjectOfType<LevelSettingsMono>()) Apply(settings->levelSettings);
+//   for (Button* button : FindObjectsOfType<Button>(true)) button->SetInteractable(false);
 #pragma once
 
 #include <vector>

@@ -1,4 +1,7 @@
 // Scene: a value handle to a loaded (or once loaded) scene: its name, path and root objects.
+//
+//   Scene scene = SceneManager::GetActiveScene();
+//   for (GameObject* root : scene.GetRootGameObjects()) Log::Info("{0}", root->name());
 #pragma once
 
 #include <string>

@@ -4,6 +4,9 @@
 // how many fixed steps are due. Each frame runs floor((carry + dt) / fixedDeltaTime) of them and
 // carries the rest, so frames of 0.05 s give 2, 3, 2, 3, ...; at most kMaxFixedStepsPerFrame per
 // frame, so one long stall cannot snowball into ever longer frames.
+//
+//   transform->SetPosition(position + velocity * Time::deltaTime());
+//   if (Time::time() >= timeLimit) EndLevel();
 #pragma once
 
 #include <functional>

@@ -3,6 +3,10 @@
 // rectangle hits it (and whatever is drawn below it is not hit).
 //
 // The renderer draws drawColor(): the authored colour times the tint a Button drives it with.
+//
+//   auto* backdrop = panel->AddScript<Image>();
+//   backdrop->color = {0, 0, 0, 0.6f};
+//   backdrop->raycastTarget = true;           // taps on it stop here
 #pragma once
 
 #include "platform/math/color.h"

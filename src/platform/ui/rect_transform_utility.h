@@ -1,6 +1,11 @@
 // RectTransformUtility: screen points against UI rectangles. `camera` is the camera a canvas is
 // seen through, null for a screen-space overlay canvas, whose world units are screen pixels
 // (origin bottom-left): there the screen point looks straight along +z.
+//
+//   const Camera* seenThrough = canvas->eventCamera();   // null for an overlay canvas
+//   if (RectTransformUtility::RectangleContainsScreenPoint(*button->rectTransform(), pointer,
+//                                                          seenThrough))
+//       Press(button);
 #pragma once
 
 #include "platform/math/vector2.h"

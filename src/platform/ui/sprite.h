@@ -1,5 +1,7 @@
 // Sprite: a picture an Image shows, named as the renderer's atlas knows it. Headless runs keep
 // only the name; the empty name is no sprite (the image draws as a plain rectangle).
+//
+//   image->sprite = "bar_fill";   // a name of the atlas; Sprite() draws a plain rectangle
 #pragma once
 
 #include <string>

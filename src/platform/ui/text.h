@@ -3,6 +3,11 @@
 //
 // Labels let taps through by default (raycastTarget off), so a caption on a button never stands
 // between the finger and the button's image.
+//
+//   auto* caption = button->AddScript<Text>();
+//   caption->SetText("Continue");
+//   caption->fontSize = 48;
+//   caption->alignment = TextAnchor::MiddleCenter;
 #pragma once
 
 #include <string>

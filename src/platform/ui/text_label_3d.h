@@ -1,6 +1,11 @@
 // TextLabel3D: a text label standing in the world (a car's speed number), drawn by the
 // renderer where there is one, in its object's local XY plane, centred on `offset`. Headless
 // runs keep only its text, colour and sizes.
+//
+//   auto* label = car->AddScript<TextLabel3D>();
+//   label->SetText("80");
+//   label->fontSize = 0.8f;                   // world units
+//   label->offset = {0, 1.2f};                // above the car's centre, in its local XY plane
 #pragma once
 
 #include <cstdint>

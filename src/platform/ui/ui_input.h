@@ -8,6 +8,9 @@
 // Down on an interactable button presses it; up on the same button, still interactable, clicks
 // it (onClick runs here). A pointer that went down anywhere else clicks nothing, wherever it
 // comes up.
+//
+//   UIInput::Install();                        // once: the event system dispatches through it
+//   if (Graphic* hit = UIInput::RaycastTopmost(pointer)) Log::Info("over {0}", hit->name());
 #pragma once
 
 #include "platform/event/event.h"

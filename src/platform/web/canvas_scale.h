@@ -1,6 +1,10 @@
 // CanvasScale: between a page's CSS pixels (origin top-left of the canvas, y down) and the
 // canvas's own pixels (origin bottom-left, y up), for a canvas whose pixel size is its CSS size
 // times the device pixel ratio.
+//
+//   CanvasScale scale = CanvasScale::For(cssWidth, cssHeight, devicePixelRatio);
+//   Vector2 pixel = scale.ToCanvas(touchCss);      // a touch, as the engine's input wants it
+//   Vector2 css = scale.ToCss(buttonCentre);       // where a page test should tap
 #pragma once
 
 #include <algorithm>

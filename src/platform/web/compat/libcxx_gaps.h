@@ -1,6 +1,9 @@
 // What the C++ library of emscripten 3.1.6 lacks and the code base uses: std::ranges::find (the
 // whole-range form) and std::from_chars for float and double. Forced into every file of the
 // browser build; a newer library has both, and this header then adds nothing.
+//
+//   // Nothing to include: the web preset forces it in (-include), and code uses the std names.
+//   auto found = std::ranges::find(names, "Level");
 #pragma once
 
 #include <algorithm>
