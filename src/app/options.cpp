@@ -166,6 +166,7 @@ std::string Contradiction(const Options& o) {
     note(o.screenshot.has_value(), "--screenshot");
     note(!o.vsync, "--no-vsync");
     note(o.solve.has_value(), "--solve");
+    note(o.sound, "--sound");
     auto refuseAllBut = [&](std::string_view mode,
                             std::initializer_list<std::string_view> used) -> std::string {
         for (std::string_view flag : given) {
@@ -190,6 +191,7 @@ std::string Contradiction(const Options& o) {
     // The window plays until it is closed; it neither traces nor watches the level number.
     if (!o.headless && o.trace) return "--trace needs --headless";
     if (!o.headless && o.untilLevel) return "--until-level needs --headless";
+    if (!o.headless && o.sound) return "--sound needs --headless (a window always plays its sound)";
     return {};
 }
 

@@ -68,6 +68,8 @@ TEST(Options, RefusesBadInputWithAMessageNamingTheFlag) {
         {{"--level", "a.json", "--trace", "t.jsonl"}, "--trace needs --headless"},
         {{"--until-level", "2"}, "--until-level needs --headless"},
         {{"--headless", "--no-vsync"}, "--no-vsync cannot be combined with --headless"},
+        {{"--sound"}, "--sound needs --headless"},
+        {{"--headless", "--solve", "a.json", "--sound"}, "--sound cannot be combined with --solve"},
         {{"--headless", "--solve", "a.json", "--frames", "5"},
          "--frames cannot be combined with --solve"},
         {{"--solve", "a.json", "--level", "b.json"}, "--level cannot be combined with --solve"},
