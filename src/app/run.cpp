@@ -15,6 +15,7 @@
 #include "app/level_trace.h"
 #include "app/run_plan.h"
 #include "game/content/content_module.h"
+#include "game/content/icon_scene.h"
 #include "game/content/scene_flow_templates.h"
 #include "game/content/showcase_scene.h"
 #include "game/game_module.h"
@@ -46,6 +47,7 @@ void InstallGame() {
     Game::RegisterContent();
     Game::RegisterSceneFlowContent();
     Game::RegisterShowcaseScene();
+    Game::RegisterIconScene();
 }
 
 int RunHeadless(const Options& options) {
