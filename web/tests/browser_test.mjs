@@ -394,7 +394,14 @@ async function run(options) {
         summary.frameIntervalMs =
             (performance.now() - playStartMs) / Math.max(1, s.frames - playStart.frames);
         log(`level 1 complete: ${JSON.stringify(s)}`);
-        await waitFrames(30);  // the end screen's panel slides in
+        // The end screen comes once the tutorial's last panel has been read, then springs in.
+        await page
+            .waitForFunction(
+                () => window.trafficTest.buttonToPage('Continue') !== null, null, {timeout: 15000})
+            .catch(() => {
+                throw new Error('no "Continue" button within 15 s of the level\'s end');
+            });
+        await waitFrames(30);
         const continueButton =
             await page.evaluate(() => window.trafficTest.buttonToPage('Continue'));
         log(`"Continue" button at ${JSON.stringify(continueButton)}`);

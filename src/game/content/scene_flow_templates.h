@@ -1,5 +1,6 @@
 // The scene flow's content: the "CustomSceneManager" template with the list of the twenty level
-// scenes, the "LoadingUI" screen, and the app's first scene, "Preload".
+// scenes, the "LoadingUI" screen (the game's title over a stretch of road, and the bar), and the
+// app's first scene, "Preload", which shows the same screen from its first frame.
 #pragma once
 
 #include <string>
@@ -9,6 +10,11 @@
 namespace Game {
 
 inline constexpr const char* kPreloadScene = "Preload";
+// The game's name, as its loading screen shows it.
+inline constexpr const char* kGameTitle = "TRAFFIC";
+// The preload scene's copy of the loading screen, up until the first level's loading screen
+// takes over.
+inline constexpr const char* kSplashScreen = "Splash";
 inline constexpr int kLevelSceneCount = 20;
 
 // The level file of list entry n (1-based): the guided "assets/levels/tutorial_01.json" for 1,

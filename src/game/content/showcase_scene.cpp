@@ -35,6 +35,7 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/vertical_layout_group.h"
 
@@ -120,22 +121,32 @@ GameObject* EntityButton(const std::string& name, Transform* parent, Vector2 cen
     return go;
 }
 
+const Platform::Template& PopupTemplate();
+
 // A panel in the middle of the screen, one above the other as they open, each closed by its
 // own button.
 GameObject* MakePopup() {
     GameObject* root = PortraitCanvas("Popup", 0)->gameObject();
     root->AddScript<GameObjectEntity>();
     root->AddScript<Korvan::UI::UIStateSerialized>();
+    // The shade dims everything below the popup and takes the taps that miss its panel.
+    Stretched("Shade", root->transform(), {0, 0}, {1, 1})->AddScript<Platform::Image>()->color =
+        Color(0, 0, 0, 0.55f);
 
     GameObject* panel = Placed("Panel", root->transform(), {kWidth / 2, 900}, {820, 640});
     auto* image = panel->AddScript<Platform::Image>();
     image->sprite = kPanelSprite;
-    image->color = Color(0.16f, 0.18f, 0.25f, 0.97f);
+    image->color = Color(0.16f, 0.18f, 0.25f, 1);
     Label(Placed("Title", panel->transform(), {410, 520}, {760, 100})->transform(), "Popup", 56);
-    Label(Placed("Body", panel->transform(), {410, 360}, {760, 160})->transform(),
-          "Open another from the page: it stacks above this one.", 32);
+    Label(Placed("Body", panel->transform(), {410, 380}, {760, 140})->transform(),
+          "Another one opens above this one.", 32);
 
-    GameObject* close = Placed("Close", panel->transform(), {410, 120}, {360, 130});
+    // The page is under the shade now: the next popup opens from here.
+    EntityButton("OpenAnother", panel->transform(), {220, 120}, {340, 130}, "Open another")
+        ->AddScript<Korvan::UI::SpawnerButtonSerialized>()
+        ->component.entityPrefab = PopupTemplate();
+
+    GameObject* close = Placed("Close", panel->transform(), {600, 120}, {340, 130});
     auto* closeImage = close->AddScript<Platform::Image>();
     closeImage->sprite = "rounded";
     closeImage->color = Color(0.85f, 0.3f, 0.3f, 1);
@@ -159,10 +170,16 @@ const Platform::Template& CoinTemplate() {
     static const Platform::Template coin("ShowcaseCoin", [] {
         GameObject* go = GameObject::CreateUI("Coin");
         go->rectTransform()->SetSizeDelta({56, 56});
-        auto* image = go->AddScript<Platform::Image>();
-        image->sprite = "circle";
-        image->color = kGold;
-        image->raycastTarget = false;
+        // A darker rim keeps a coin visible where it crosses something gold.
+        auto* rim = go->AddScript<Platform::Image>();
+        rim->sprite = "circle";
+        rim->color = Color(0.62f, 0.42f, 0.05f, 1);
+        rim->raycastTarget = false;
+        auto* face = Stretched("Face", go->transform(), {0.14f, 0.14f}, {0.86f, 0.86f})
+                         ->AddScript<Platform::Image>();
+        face->sprite = "circle";
+        face->color = kGold;
+        face->raycastTarget = false;
         go->AddScript<GameObjectEntity>();
         // Longer than the longest flight, so every coin has landed before it goes.
         go->AddScript<Korvan::Misc::DestroyLaterSerialized>()->component.lifeTime = 1.2f;
@@ -273,6 +290,8 @@ void BuildListPage(Transform* page, ShowcaseWidgets& controller) {
     view->rectTransform()->SetOffsetMin({40, kTabsHeight + 20});
     view->rectTransform()->SetOffsetMax({-40, -kTitleHeight - 20});
     view->AddScript<Platform::Image>()->color = kPanel;
+    // Rows scrolled out of the list are clipped away and take no taps there.
+    view->AddScript<Platform::RectMask>();
     auto* scroll = view->AddScript<Platform::ScrollRect>();
     scroll->horizontal = false;
     GameObject* content = GameObject::CreateUI("Rows", view->transform());
@@ -333,6 +352,7 @@ void BuildShowcaseScene() {
     Platform::Canvas* pagesCanvas = PortraitCanvas("PagesCanvas", 0);
     GameObject* pagerObject = Stretched("Pager", pagesCanvas->transform(), {0, 0}, {1, 1});
     pagerObject->AddScript<Platform::Image>()->color = kBackground;
+    pagerObject->AddScript<Platform::RectMask>();
     auto* scroll = pagerObject->AddScript<Platform::ScrollRect>();
     scroll->vertical = false;
     GameObject* pagesObject = GameObject::CreateUI("Pages", pagerObject->transform());

@@ -1,7 +1,8 @@
 // SceneLoaderMono: loads a scene behind the loading screen. The loader and the screen outlive
 // the scene they were made in and go once the bar is full:
-//   a quarter of the bar while the scene loads, the other three quarters over the half second
-//   after it is in.
+//   the screen fades in over the old scene (a quarter of a second; at once where the launch's
+//   splash is up), a quarter of the bar while the scene loads, the other three quarters over
+//   the half second after it is in, then the screen fades out over the new scene.
 //
 //   SceneLoaderMono::LoadScene(Game::LevelScenePath("assets/levels/level_02.json"));
 #pragma once
@@ -19,6 +20,8 @@ public:
     static constexpr float kFillSeconds = 0.5f;
     // Share of the bar the load itself covers.
     static constexpr float kLoadShare = 0.25f;
+    // Seconds the screen takes to fade in, and to fade out.
+    static constexpr float kFadeSeconds = 0.25f;
 
     std::string sceneName;
 

@@ -33,6 +33,9 @@ bool SoftwareRasterizer(const std::string& device) {
 bool GlfwBackend::Open(const WindowOptions& options, bool overlay) {
     WindowOptions single = options;
     single.samples = 0;
+    // Shown once its first frame is drawn, so it never opens on a flat, empty colour.
+    single.visible = false;
+    showAfterFirstFrame_ = options.visible;
     if (!window_.Open(single)) return false;
     const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Application::SetGraphicsDeviceName(device ? device : "OpenGL");
@@ -114,6 +117,10 @@ void GlfwBackend::Render() {
     // The overlay draws single-sampled, straight into the window.
     if (overlay_) overlay_->Frame();
     window_.SwapBuffers();
+    if (showAfterFirstFrame_) {
+        window_.Show();
+        showAfterFirstFrame_ = false;
+    }
 }
 
 }  // namespace Platform

@@ -64,6 +64,8 @@ private:
     Renderer renderer_;
     OffscreenTarget multisampled_;
     std::unique_ptr<ImGuiLayer> overlay_;
+    // A visible window waits, hidden, for its first drawn frame.
+    bool showAfterFirstFrame_ = false;
     Engine* engine_ = nullptr;
     HeadlessBackend* scripted_ = nullptr;
     InputFrame previous_;

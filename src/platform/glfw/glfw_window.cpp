@@ -97,6 +97,10 @@ void GlfwWindow::SwapBuffers() {
     glfwSwapBuffers(window_);
 }
 
+void GlfwWindow::Show() {
+    glfwShowWindow(window_);
+}
+
 void GlfwWindow::SetVsync(bool on) {
     glfwSwapInterval(on ? 1 : 0);
 }

@@ -58,6 +58,8 @@ public:
     GLFWwindow* handle() const { return window_; }
     void MakeCurrent();
     void SwapBuffers();
+    // Shows a window opened hidden.
+    void Show();
     void SetVsync(bool on);
 
     // Takes the events since the last poll.

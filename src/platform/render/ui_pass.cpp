@@ -1,12 +1,17 @@
 // Images and texts of the canvases, as screen quads.
 #include "platform/render/ui_pass.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "platform/camera/camera.h"
+#include "platform/render/gl.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 
 namespace Platform {
@@ -73,10 +78,12 @@ void UiPass::Draw(ScreenDraw& draw) {
     drawn_ = 0;
     Canvas::ForceUpdateCanvases();
     UIDrawOrder::Collect(items_);
+    Clip clip;
     for (const UIDrawItem& item : items_) {
         const Graphic* graphic = item.graphic;
         RectTransform* rect = graphic->rectTransform();
         if (rect == nullptr || graphic->drawColor().a <= 0) continue;
+        if (!clip.Switch(draw, item.mask, item.sortingCanvas->eventCamera())) continue;
         const std::array<Vector3, 4> world = rect->GetWorldCorners();
         // GetWorldCorners goes lower left, upper left, upper right, lower right.
         Vector3 corners[4] = {world[0], world[3], world[2], world[1]};
@@ -100,6 +107,35 @@ void UiPass::Draw(ScreenDraw& draw) {
         }
         ++drawn_;
     }
+    clip.Switch(draw, nullptr, nullptr);
+}
+
+bool UiPass::Clip::Switch(ScreenDraw& draw, const RectMask* mask, const Camera* camera) {
+    if (mask == mask_ && camera == camera_) return visible_;
+    // What was gathered under the old clip is drawn under it.
+    draw.batch.Draw(Matrix4x4::Ortho(0, static_cast<float>(draw.width), 0,
+                                     static_cast<float>(draw.height), -1, 1),
+                    draw.font, false);
+    draw.batch.Begin();
+    mask_ = mask;
+    camera_ = camera;
+    if (mask == nullptr) {
+        glDisable(GL_SCISSOR_TEST);
+        visible_ = true;
+        return true;
+    }
+    const std::optional<Rect> area = mask->VisibleScreenRect(camera);
+    visible_ = area.has_value();
+    if (visible_) {
+        // Whole pixels that cover the area.
+        const int x0 = static_cast<int>(std::floor(area->xMin()));
+        const int y0 = static_cast<int>(std::floor(area->yMin()));
+        const int x1 = static_cast<int>(std::ceil(area->xMax()));
+        const int y1 = static_cast<int>(std::ceil(area->yMax()));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    }
+    return visible_;
 }
 
 void UiPass::DrawImage(ScreenDraw& draw, const Image& image, const Vector3 corners[4]) {

@@ -4,11 +4,13 @@
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
 
 namespace Platform {
 namespace {
 
-void Walk(Transform* at, Canvas* sorting, Canvas* nearest, std::vector<UIDrawItem>& out) {
+void Walk(Transform* at, Canvas* sorting, Canvas* nearest, const RectMask* mask,
+          std::vector<UIDrawItem>& out) {
     GameObject* go = at->gameObject();
     if (!go->activeInHierarchy()) return;
     if (Canvas* own = go->GetScript<Canvas>(); own && own != sorting) {
@@ -17,15 +19,16 @@ void Walk(Transform* at, Canvas* sorting, Canvas* nearest, std::vector<UIDrawIte
         if (!own->enabled() || own->overrideSorting()) return;
         nearest = own;
     }
+    if (const RectMask* own = go->GetScript<RectMask>(); own && own->enabled()) mask = own;
     if (go->rectTransform()) {
         for (int i = 0; i < go->scriptCount(); ++i) {
             auto* graphic = dynamic_cast<Graphic*>(go->GetScriptAt(i));
             if (graphic && graphic->alive() && graphic->enabled()) {
-                out.push_back({graphic, sorting, nearest});
+                out.push_back({graphic, sorting, nearest, mask});
             }
         }
     }
-    for (int i = 0; i < at->childCount(); ++i) Walk(at->GetChild(i), sorting, nearest, out);
+    for (int i = 0; i < at->childCount(); ++i) Walk(at->GetChild(i), sorting, nearest, mask, out);
 }
 
 }  // namespace
@@ -46,7 +49,8 @@ void UIDrawOrder::Collect(std::vector<UIDrawItem>& out) {
         }
         sorted[j] = canvas;
     }
-    for (Canvas* canvas : sorted) Walk(canvas->transform(), canvas, canvas, out);
+    for (Canvas* canvas : sorted)
+        Walk(canvas->transform(), canvas, canvas, RectMask::Enclosing(*canvas->gameObject()), out);
 }
 
 }  // namespace Platform

@@ -5,7 +5,8 @@
 // sortingOrder, lowest first, equal orders in creation order; inside one, graphics go in
 // hierarchy order: an object's graphics in the order they were added, then its children's,
 // first child first. Inactive objects, disabled graphics and disabled canvases (with all below
-// them) are left out, and so are graphics on objects without a RectTransform.
+// them) are left out, and so are graphics on objects without a RectTransform. Each item names the
+// RectMask that clips it, if any.
 //
 //   std::vector<UIDrawItem> items;
 //   UIDrawOrder::Collect(items);
@@ -22,6 +23,7 @@ namespace Platform {
 
 class Canvas;
 class Graphic;
+class RectMask;
 
 struct UIDrawItem {
     Graphic* graphic;
@@ -30,6 +32,8 @@ struct UIDrawItem {
     Canvas* sortingCanvas;
     // The nearest canvas above the graphic: its GraphicRaycaster decides whether it takes input.
     Canvas* canvas;
+    // The nearest rect mask on the graphic's object or above it, which clips it; null: none.
+    const RectMask* mask = nullptr;
 };
 
 class UIDrawOrder {

@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/ui_draw_order.h"
 
 namespace Platform {
@@ -184,9 +185,10 @@ Graphic* UIInput::RaycastTopmost(Vector2 screenPoint) {
     for (std::size_t i = items.size(); i-- > 0;) {
         const UIDrawItem& item = items[i];
         if (!item.graphic->raycastTarget || !item.canvas->takesInput()) continue;
-        if (item.graphic->Raycast(screenPoint, item.sortingCanvas->eventCamera())) {
-            return item.graphic;
-        }
+        const Camera* camera = item.sortingCanvas->eventCamera();
+        // A graphic clipped away where the pointer is cannot be touched there.
+        if (item.mask != nullptr && !item.mask->Passes(screenPoint, camera)) continue;
+        if (item.graphic->Raycast(screenPoint, camera)) return item.graphic;
     }
     return nullptr;
 }

@@ -30,6 +30,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_label_3d.h"
 #include "support/headless_game.h"
@@ -248,6 +249,38 @@ TEST_F(ScreenshotTest, CanvasWidgetsDrawInSortingOrderWithTheirShapesFillsTintsA
     EXPECT_FALSE(isBackground(greyed));
     EXPECT_GT(shot.Count(270, 140, 60, isWhite), 300);  // the caption's letters
     EXPECT_EQ(shot.Count(270, 250, 8, isWhite), 0);     // nothing above its rectangle
+}
+
+TEST_F(ScreenshotTest, AMaskedViewportClipsWhatItsContentDrawsOutsideIt) {
+    Platform::SceneManager::RegisterScene("Tests/Mask", [](const std::string&) {
+        Platform::Canvas* canvas = MakeCanvas("Canvas", 0);
+        GameObject* viewport = Widget(canvas, "Viewport", 100, 400, 340, 200);
+        viewport->AddScript<Platform::RectMask>();
+        // Content reaching past the viewport on every side, as a scrolled list's rows do.
+        GameObject* rows = GameObject::CreateUI("Rows", viewport->transform());
+        Platform::RectTransform* rect = rows->rectTransform();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({540, 500});
+        rect->SetAnchoredPosition({-100, -150});
+        rows->AddScript<Platform::Image>()->color = kRed;
+        // Drawn after the masked rows, outside the mask: not clipped.
+        Widget(canvas, "After", 20, 100, 100, 100)->AddScript<Platform::Image>()->color = kBlue;
+    });
+    options.screenshot = ShotPath("mask.png");
+    ASSERT_EQ(App::RunScreenshot(options, "Tests/Mask"), 0);
+
+    Picture shot(*options.screenshot);
+    ASSERT_TRUE(shot.loaded());
+    auto isRed = [](Pixel p) { return p.r > 200 && p.g < 60 && p.b < 60; };
+    EXPECT_TRUE(isRed(shot.At(270, 500)));   // inside the viewport
+    EXPECT_TRUE(isRed(shot.At(105, 405)));   // at its corner
+    EXPECT_FALSE(isRed(shot.At(95, 500)));   // left of it
+    EXPECT_FALSE(isRed(shot.At(270, 395)));  // below it
+    EXPECT_FALSE(isRed(shot.At(270, 610)));  // above it
+    EXPECT_FALSE(isRed(shot.At(445, 500)));  // right of it
+    EXPECT_GT(shot.At(70, 150).b, 200);      // the later widget, outside any mask
 }
 
 TEST_F(ScreenshotTest, ALevelShowsItsRoadAndItsCars) {

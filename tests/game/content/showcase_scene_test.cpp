@@ -64,7 +64,10 @@ protected:
 
 TEST_F(ShowcaseTest, PopupsStackAndCloseCoinsFlyHomeAndTheBarGlides) {
     Tap("OpenPopup");
+    // The popup's shade keeps the page from taps; the next one opens from the popup.
     Tap("OpenPopup");
+    EXPECT_EQ(PopupOrders(), std::vector<int>{10});
+    Tap("OpenAnother");
     EXPECT_EQ(PopupOrders(), (std::vector<int>{10, 11}));
     Tap("Close");
     game.Step();

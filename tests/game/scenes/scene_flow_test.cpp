@@ -27,6 +27,7 @@
 #include "platform/resources/instantiate.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
+#include "platform/ui/text.h"
 #include "support/headless_game.h"
 #include "support/source_dir.h"
 
@@ -148,8 +149,58 @@ TEST_F(SceneFlowTest, TheBarCoversAQuarterWhileLoadingAndIsFullWhenTheScreenGoes
     }
     EXPECT_EQ(readings.back().fill, 1.0f);
     EXPECT_EQ(readings.back().scene, LevelScene(1));
-    // Half a second of 1/60 s frames once the scene is in, and the frame that sees it full.
-    EXPECT_NEAR(framesAfterTheLoad, 31, 1);
+    // Half a second of 1/60 s frames once the scene is in, the frame that sees it full, and the
+    // screen's fade over the new scene.
+    EXPECT_NEAR(framesAfterTheLoad,
+                (SceneLoaderMono::kFillSeconds + SceneLoaderMono::kFadeSeconds) * 60 + 1, 1);
+}
+
+// How see-through the loading screen is now: its backdrop's drawn alpha.
+float LoadingOpacity() {
+    const GameObject* screen = GameObject::Find("LoadingUI");
+    if (screen == nullptr) return 0;
+    return screen->transform()
+        ->Find("Backdrop")
+        ->gameObject()
+        ->GetScript<Platform::Image>()
+        ->drawColor()
+        .a;
+}
+
+TEST_F(SceneFlowTest, TheLaunchShowsTheTitleFromItsFirstFrameAndTheLoadingScreenTakesOverUnfaded) {
+    ASSERT_TRUE(game.Boot(kPreloadScene));
+    const GameObject* splash = GameObject::Find(kSplashScreen);
+    ASSERT_NE(splash, nullptr);
+    bool titled = false;
+    for (const Platform::Text* text : splash->GetScriptsInChildren<Platform::Text>())
+        titled = titled || text->text == kGameTitle;
+    EXPECT_TRUE(titled);
+    ASSERT_TRUE(game.StepUntil([] { return GameObject::Find("LoadingUI") != nullptr; }));
+    EXPECT_EQ(LoadingOpacity(), 1.0f);
+}
+
+TEST_F(SceneFlowTest, BetweenLevelsTheLoadingScreenFadesInAndOutInsteadOfCutting) {
+    ASSERT_TRUE(game.Boot(LevelScene(2)));
+    game.Step();
+    CustomSceneManager::LoadLevel(3);
+    game.Step(2);
+    const float early = LoadingOpacity();
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 0.5f);
+    EXPECT_EQ(SceneManager::GetActiveScene().path(), LevelScene(2));
+    ASSERT_TRUE(StepUntilScene(LevelScene(3)));
+    EXPECT_EQ(LoadingOpacity(), 1.0f);
+    // Over the new level the screen thins out frame by frame, then goes.
+    float last = 1;
+    bool faded = false;
+    ASSERT_TRUE(game.StepUntil([&] {
+        const float now = LoadingOpacity();
+        EXPECT_LE(now, last);
+        faded = faded || (now > 0 && now < 0.9f);
+        last = now;
+        return GameObject::Find("LoadingUI") == nullptr;
+    }));
+    EXPECT_TRUE(faded);
 }
 
 TEST_F(SceneFlowTest, LevelsPastTheListKeepTheirNumberAndPlayALaterSceneAgain) {

@@ -3,6 +3,7 @@
 
 #include "platform/camera/camera.h"
 #include "platform/input/event_system.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_input.h"
 #include "support/headless_game.h"
@@ -174,3 +175,38 @@ TEST(UIInput, ACameraCanvasIsHitWhereItsButtonsAppear) {
 }
 
 }  // namespace
+
+// A list row scrolled half out of its viewport: only the part inside the viewport's mask takes
+// the tap; outside it, the tap reaches what is drawn below.
+TEST(UIInput, AMaskedWidgetTakesTapsOnlyInsideItsMask) {
+    TestSupport::HeadlessGame game;
+    TestButton under, row;
+    game.Boot([&] {
+        Platform::Canvas* canvas = MakeCanvas("Canvas");
+        MakeButton(under, canvas, {540, 760}, 400, "Under");
+        // The viewport: 600 x 200 pixels centred at (540, 900).
+        Platform::GameObject* viewport =
+            Platform::GameObject::CreateUI("Viewport", canvas->transform());
+        Platform::RectTransform* rect = viewport->rectTransform();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetSizeDelta({600, 200});
+        rect->SetAnchoredPosition({540, 900});
+        viewport->AddScript<Platform::RectMask>();
+        // The row, centred on the viewport's lower edge, reaches 100 pixels below it.
+        Platform::GameObject* go = Platform::GameObject::CreateUI("Row", viewport->transform());
+        go->rectTransform()->SetAnchorMin({0.5f, 0});
+        go->rectTransform()->SetAnchorMax({0.5f, 0});
+        go->rectTransform()->SetSizeDelta({200, 200});
+        row.image = go->AddScript<Platform::Image>();
+        row.button = go->AddScript<Platform::Button>();
+        row.button->onClick.Subscribe([&row] { ++row.clicks; });
+    });
+    EXPECT_EQ(Platform::UIInput::RaycastTopmost({540, 860}), row.image);
+    EXPECT_EQ(Platform::UIInput::RaycastTopmost({540, 760}), under.image);
+    Tap(game, {540, 760}, {540, 760});
+    EXPECT_EQ(row.clicks, 0);
+    EXPECT_EQ(under.clicks, 1);
+    Tap(game, {540, 860}, {540, 860});
+    EXPECT_EQ(row.clicks, 1);
+}
