@@ -40,8 +40,22 @@ void BM_PhysicsStep(benchmark::State& state) {
         benchmark::DoNotOptimize(Physics::contactCount());
     }
     state.counters["contacts"] = Physics::contactCount();
+    // Time per collider: flat when a step grows linearly with the road.
+    state.counters["per_collider"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) *
+                               static_cast<double>(state.range(0) + state.range(1)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     ProgramState::ResetEngine();
 }
-BENCHMARK(BM_PhysicsStep)->Args({48, 8})->Args({400, 40})->Args({4000, 200});
+// A level's size, then roads of 500 to 16,000 cell triggers under the same 40 cars.
+BENCHMARK(BM_PhysicsStep)
+    ->Args({48, 8})
+    ->Args({500, 40})
+    ->Args({1000, 40})
+    ->Args({2000, 40})
+    ->Args({4000, 40})
+    ->Args({8000, 40})
+    ->Args({16000, 40})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -53,7 +53,7 @@ void InstallGame() {
 int RunHeadless(const Options& options) {
     RunPlan plan = PlanRun(options);
     if (plan.exitCode != 0) return plan.exitCode;
-    const std::optional<Game::LevelFile>& level = plan.level;
+    const std::shared_ptr<const Game::LevelFile>& level = plan.level;
     std::optional<Platform::OutputFile> trace;
     if (options.trace) {
         std::string error;

@@ -7,6 +7,7 @@
 #include "app/run.h"
 #include "game/cars/car_picking.h"
 #include "game/content/level_scene.h"
+#include "game/level/level_files.h"
 #include "game/level/running_level.h"
 #include "korvan/grid/grid_comp.h"
 #include "platform/app/application.h"
@@ -45,9 +46,10 @@ RunPlan PlanRun(const Options& options) {
     Platform::Application::SetDevelopment(options.dev);
     if (options.dataDir) Platform::PersistentData::SetPath(*options.dataDir);
     if (options.level) {
-        Game::LevelFileResult loaded = Game::LoadLevelFile(*options.level);
-        if (!loaded.ok()) return Refused(loaded.error);
-        plan.level = std::move(loaded.level);
+        // The level scene reads the same parse.
+        std::shared_ptr<const Game::LevelFileResult> loaded = Game::ReadLevelFile(*options.level);
+        if (!loaded->ok()) return Refused(loaded->error);
+        plan.level = std::shared_ptr<const Game::LevelFile>(loaded, &*loaded->level);
         plan.firstScene = Game::LevelScenePath(plan.level->path);
     } else {
         plan.firstScene = options.scene ? *options.scene : std::string(kFirstScene);

@@ -17,7 +17,7 @@
 namespace App {
 
 struct RunPlan {
-    std::optional<Game::LevelFile> level;
+    std::shared_ptr<const Game::LevelFile> level;
     std::string firstScene;
     std::vector<ScriptAction> actions;
     int exitCode = 0;  // non-zero: refused, the message is printed

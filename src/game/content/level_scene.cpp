@@ -14,6 +14,7 @@
 #include "game/content/tutorial_overlay.h"
 #include "game/level/constant_tables.h"
 #include "game/level/level_controller.h"
+#include "game/level/level_files.h"
 #include "game/level/level_settings_mono.h"
 #include "game/level/prefab_references.h"
 #include "game/scenes/custom_scene_manager.h"
@@ -160,16 +161,16 @@ void BuildLevelScene(const LevelFile& level) {
 void RegisterLevelScenes() {
     Platform::SceneManager::RegisterScenePrefix(kLevelScenePrefix, [](const std::string& path) {
         const std::string file = path.substr(std::string(kLevelScenePrefix).size());
-        LevelFileResult result = LoadLevelFile(file);
-        if (!result.ok()) {
-            Platform::Log::Error("{}", result.error);
+        std::shared_ptr<const LevelFileResult> result = ReadLevelFile(file);
+        if (!result->ok()) {
+            Platform::Log::Error("{}", result->error);
             return;
         }
         // A level opened straight from its file, not through the scene flow, plays under its
         // number in the list, so the HUD and the end screen name it.
         if (CustomSceneManager::CurrentLevelNo() == 0)
             CustomSceneManager::SetCurrentLevelNo(SceneOfLevelFile(file));
-        BuildLevelScene(*result.level);
+        BuildLevelScene(*result->level);
     });
 }
 

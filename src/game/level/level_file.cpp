@@ -400,16 +400,20 @@ LevelFileResult ParseLevelFile(std::string_view text, const std::string& fileNam
     return result;
 }
 
-LevelFileResult LoadLevelFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadLevelFileText(const std::filesystem::path& path,
+                                             std::string& error) {
     // Level paths in the scene list are relative to the source tree; find them from anywhere.
     std::string why;
     std::optional<std::string> text =
         Platform::Files::ReadAllText(Platform::AssetPath::Resolve(path), &why, kMaxLevelFileBytes);
-    if (!text) {
-        LevelFileResult result;
-        result.error = fmt::format("{}: cannot be read: {}", path.string(), why);
-        return result;
-    }
+    if (!text) error = fmt::format("{}: cannot be read: {}", path.string(), why);
+    return text;
+}
+
+LevelFileResult LoadLevelFile(const std::filesystem::path& path) {
+    LevelFileResult result;
+    std::optional<std::string> text = ReadLevelFileText(path, result.error);
+    if (!text) return result;
     return ParseLevelFile(*text, path.string());
 }
 

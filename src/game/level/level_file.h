@@ -91,6 +91,9 @@ struct LevelFileResult {
 
 // Reads and checks the file.
 LevelFileResult LoadLevelFile(const std::filesystem::path& path);
+// The file's text as LoadLevelFile reads it (found through the asset path, regular files only,
+// at most kMaxLevelFileBytes); none, with the refusal in `error`, when it cannot be read.
+std::optional<std::string> ReadLevelFileText(const std::filesystem::path& path, std::string& error);
 // Checks text read from `fileName` (used in the message only).
 LevelFileResult ParseLevelFile(std::string_view text, const std::string& fileName);
 

@@ -97,11 +97,12 @@ bool GridFallSystem::Fall(GridComp& gridComp, Vector2Int direction) {
 
     bool result = true;
     const float deltaTime = Platform::Time::deltaTime();
-    for (Vector2Int pos : order) {
+    // One item's frame.
+    auto step = [&](Vector2Int pos) {
         const Entity entity = gridComp.GetCell(pos);
-        if (!Falls(entity)) continue;
+        if (!Falls(entity)) return;
         Platform::Transform* transform = TransformOf(entity);
-        if (transform == nullptr) continue;
+        if (transform == nullptr) return;
         GridFallComp& fall = world().GetComponent<GridFallComp>(entity.id);
 
         const float movement = deltaTime * fall.speed;
@@ -112,7 +113,7 @@ bool GridFallSystem::Fall(GridComp& gridComp, Vector2Int direction) {
             const float step =
                 ClampPosMovement(movement, gridComp, pos, centre, direction, cur, cellLength);
             transform->SetPosition(Vector3::MoveTowards(cur, centre, step));
-            continue;
+            return;
         }
 
         // A parking item on its row: it rolls on to the centre only while short of it along the
@@ -124,7 +125,7 @@ bool GridFallSystem::Fall(GridComp& gridComp, Vector2Int direction) {
                 fall.speed = 0;
                 if (parking.park != nullptr) parking.park(entity);
             }
-            continue;
+            return;
         }
 
         const Vector2Int next = pos + direction;
@@ -132,7 +133,7 @@ bool GridFallSystem::Fall(GridComp& gridComp, Vector2Int direction) {
             // The edge of the board: come to rest on the centre.
             if (!FindIfFalls(direction, centre - cur))
                 transform->SetPosition(Vector3::MoveTowards(cur, centre, movement));
-            continue;
+            return;
         }
 
         const Entity ahead = gridComp.GetCell(next);
@@ -146,31 +147,31 @@ bool GridFallSystem::Fall(GridComp& gridComp, Vector2Int direction) {
                 result = false;
             }
             const float moved = Vector3::Distance(from, reached);
-            if (movement <= moved) continue;
+            if (movement <= moved) return;
             const Vector2Int pos2 = next + direction;
-            if (description.IsOutOfBounds(pos2)) continue;
+            if (description.IsOutOfBounds(pos2)) return;
             float left = movement - moved;
             const Entity beyond = gridComp.GetCell(pos2);
             if (beyond.IsNull()) {
                 transform->SetPosition(
                     Vector3::MoveTowards(reached, gridComp.GridPosToWorldPos(pos2), left));
                 result = false;
-                continue;
+                return;
             }
-            if (!Falls(beyond)) continue;
+            if (!Falls(beyond)) return;
             const Platform::Transform* beyondTransform = TransformOf(beyond);
-            if (beyondTransform == nullptr) continue;
+            if (beyondTransform == nullptr) return;
             const Vector3 q = beyondTransform->position();
             const Vector3 n = DirectionOrZero(q - reached);
             left = std::min(left, Vector3::Distance(reached, q - n * cellLength));
             transform->SetPosition(Vector3::MoveTowards(reached, q, left));
             if (left > 0.001f) result = false;
-            continue;
+            return;
         }
 
         if (Falls(ahead)) {
             const Platform::Transform* aheadTransform = TransformOf(ahead);
-            if (aheadTransform == nullptr) continue;
+            if (aheadTransform == nullptr) return;
             // Along the road only: x comes from the cell centres, y and z from the real poses.
             const Vector3 aheadPos = aheadTransform->position();
             const Vector3 ref{centre.x, cur.y, cur.z};
@@ -186,7 +187,7 @@ bool GridFallSystem::Fall(GridComp& gridComp, Vector2Int direction) {
                 transform->SetPosition(
                     Vector3::MoveTowards(ref, aheadRef - n * cellLength, 3 * movement));
             }
-            continue;
+            return;
         }
 
         // A blocking item ahead: stand on the own cell's centre.
@@ -195,6 +196,19 @@ bool GridFallSystem::Fall(GridComp& gridComp, Vector2Int direction) {
             transform->SetPosition(centre);
             result = false;
         }
+    };
+    if (direction == kUp) {
+        // Only the occupied cells, in the same order: rows from the top, each from the left.
+        const GridContainer<Entity>& cells = *gridComp.gridContainer;
+        const std::size_t width = static_cast<std::size_t>(description.size.x);
+        for (int y = description.size.y - 1; y >= 0; --y) {
+            const std::size_t row = static_cast<std::size_t>(y) * width;
+            for (std::size_t i = cells.NextFilled(row, row + width); i < row + width;
+                 i = cells.NextFilled(i + 1, row + width))
+                step({static_cast<int>(i - row), y});
+        }
+    } else {
+        for (Vector2Int pos : order) step(pos);
     }
     return result;
 }

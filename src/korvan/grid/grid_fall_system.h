@@ -2,7 +2,8 @@
 // the grid (every car on the road). Each frame every item with a GridFallComp advances toward
 // the next cell by its speed, takes over the next cell's registration once it has crossed the
 // half-way point, keeps one cell length behind a moving item ahead, and stops at a blocking
-// item or at the edge of the board.
+// item or at the edge of the board. Only occupied cells are visited, so a big board costs what
+// its items cost.
 //
 // Grid fall knows nothing of what its items are. An item that should stop for good on some row
 // (a parked car arriving at its place) is named by the game through `parking`:

@@ -213,6 +213,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++hierarchyVersion_;
     stale_ = false;  // so MarkStale reaches the whole subtree
     MarkStale();
 

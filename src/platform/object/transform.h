@@ -12,6 +12,7 @@
 //   Vector3 local = road->InverseTransformPoint(t->position());
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -104,6 +105,10 @@ public:
     // The UI variant, or null for a plain transform.
     virtual RectTransform* AsRect() { return nullptr; }
 
+    // Counts every change of parent anywhere, so a cache of what lies up the hierarchy (the
+    // body a collider belongs to) knows when to look again.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
 protected:
     explicit Transform(GameObject* owner);
 
@@ -138,6 +143,8 @@ private:
     mutable Matrix4x4 worldToLocal_;
     mutable Quaternion worldRotation_;
     mutable Vector3 lossyScale_;
+
+    static inline std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 
 #include "platform/math/bounds.h"
 #include "platform/object/script.h"
+#include "platform/physics/collider_slot.h"
 
 namespace Platform {
 
@@ -23,6 +24,10 @@ public:
 
     // The nearest enabled Rigidbody on this object or its ancestors; null for static scenery.
     Rigidbody* attachedRigidbody() const;
+
+    // Physics' own bookkeeping (physics.cpp): the collider's place in the contact world and
+    // the body it belongs to as last looked up.
+    Detail::ColliderSlot<Rigidbody> contactSlot;
 
 protected:
     // Derived colliders that override these must call them.

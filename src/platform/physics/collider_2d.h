@@ -9,6 +9,7 @@
 
 #include "platform/math/rect.h"
 #include "platform/object/script.h"
+#include "platform/physics/collider_slot.h"
 
 namespace Platform {
 
@@ -24,6 +25,10 @@ public:
 
     // The nearest enabled Rigidbody2D on this object or its ancestors; null for static scenery.
     Rigidbody2D* attachedRigidbody() const;
+
+    // Physics' own bookkeeping (physics.cpp): the collider's place in the contact world and
+    // the body it belongs to as last looked up.
+    Detail::ColliderSlot<Rigidbody2D> contactSlot;
 
 protected:
     // Derived colliders that override these must call them.

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -124,9 +127,7 @@ struct Space3 {
         Transform* t = body.transform();
         t->SetPosition(t->position() + body.velocity * dt);
     }
-    static Collision Record(Collider* self, Collider* other) {
-        Rigidbody* own = self->attachedRigidbody();
-        Rigidbody* theirs = other->attachedRigidbody();
+    static Collision Record(Collider* self, Rigidbody* own, Collider* other, Rigidbody* theirs) {
         Vector3 v =
             (theirs ? theirs->velocity : Vector3::zero()) - (own ? own->velocity : Vector3::zero());
         return {other, theirs, self, v};
@@ -152,14 +153,26 @@ struct Space2 {
         Transform* t = body.transform();
         t->SetPosition(t->position() + Vector3::From(body.velocity * dt));
     }
-    static Collision2D Record(Collider2D* self, Collider2D* other) {
-        Rigidbody2D* own = self->attachedRigidbody();
-        Rigidbody2D* theirs = other->attachedRigidbody();
+    static Collision2D Record(Collider2D* self, Rigidbody2D* own, Collider2D* other,
+                              Rigidbody2D* theirs) {
         Vector2 v =
             (theirs ? theirs->velocity : Vector2::zero()) - (own ? own->velocity : Vector2::zero());
         return {other, theirs, self, v};
     }
 };
+
+// The nearest enabled body on the script's object or its ancestors.
+template <class BodyT>
+BodyT* NearestBody(const Script& from) {
+    for (Transform* t = from.transform(); t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        for (int i = 0; i < go->scriptCount(); ++i) {
+            auto* body = dynamic_cast<BodyT*>(go->GetScriptAt(i));
+            if (body && body->alive() && body->isActiveAndEnabled()) return body;
+        }
+    }
+    return nullptr;
+}
 
 template <class S>
 class ContactWorld {
@@ -167,13 +180,30 @@ public:
     using ColliderT = typename S::ColliderT;
     using BodyT = typename S::BodyT;
 
-    void AddCollider(ColliderT& c) { colliders_.push_back(&c); }
-    void AddBody(BodyT& b) { bodies_.push_back(&b); }
-    void RemoveBody(BodyT& b) { std::erase(bodies_, &b); }
+    void AddCollider(ColliderT& c) {
+        c.contactSlot.index = static_cast<std::uint32_t>(colliders_.size());
+        c.contactSlot.version = 0;
+        colliders_.push_back(&c);
+    }
+    void AddBody(BodyT& b) {
+        bodies_.push_back(&b);
+        ++bodyVersion_;
+    }
+    void RemoveBody(BodyT& b) {
+        std::erase(bodies_, &b);
+        ++bodyVersion_;
+    }
 
     // Its contacts end now: whoever heard the enter hears the exit, unless being destroyed.
     void RemoveCollider(ColliderT& c) {
-        std::erase(colliders_, &c);
+        // The slot is left as a hole, closed once holes are half the list, so the order stays
+        // and a road of thousands of triggers goes away in linear time.
+        const std::uint32_t slot = c.contactSlot.index;
+        if (slot < colliders_.size() && colliders_[slot] == &c) {
+            colliders_[slot] = nullptr;
+            ++holes_;
+            if (!stepping_ && holes_ * 2 > colliders_.size()) CompactColliders();
+        }
         int id = c.GetInstanceID();
         std::vector<Contact> gone;
         std::erase_if(contacts_, [&](Contact& k) {
@@ -207,6 +237,7 @@ public:
         FindContacts();
         Compare();
         Dispatch();
+        if (holes_ * 2 > colliders_.size()) CompactColliders();
     }
 
     int count() const {
@@ -217,11 +248,17 @@ public:
 
     void Reset() {
         colliders_.clear();
+        holes_ = 0;
         bodies_.clear();
+        ++bodyVersion_;
         contacts_.clear();
         found_.clear();
         pending_.clear();
-        entries_.clear();
+        moving_.clear();
+        still_.clear();
+        stillBefore_.clear();
+        stillSorted_.clear();
+        stillReach_.clear();
     }
 
 private:
@@ -249,13 +286,93 @@ private:
         return std::tie(x.idA, x.idB, x.trigger) < std::tie(y.idA, y.idB, y.trigger);
     }
 
+    // The body a collider belongs to, looked up again only after a body was enabled or
+    // disabled or an object changed parent (a step neither casts nor walks up the hierarchy).
+    BodyT* BodyOf(ColliderT& c) {
+        if (Transform::hierarchyVersion() != hierarchySeen_) {
+            hierarchySeen_ = Transform::hierarchyVersion();
+            ++bodyVersion_;
+        }
+        if (c.contactSlot.version != bodyVersion_) {
+            c.contactSlot.body = NearestBody<BodyT>(c);
+            c.contactSlot.version = bodyVersion_;
+        }
+        return c.contactSlot.body;
+    }
+
+    void CompactColliders() {
+        std::size_t kept = 0;
+        for (ColliderT* c : colliders_) {
+            if (c == nullptr) continue;
+            c->contactSlot.index = static_cast<std::uint32_t>(kept);
+            colliders_[kept++] = c;
+        }
+        colliders_.resize(kept);
+        holes_ = 0;
+    }
+
+    static void Pair(std::vector<Contact>& found, const Entry& a, const Entry& b) {
+        const Entry& lo = a.id < b.id ? a : b;
+        const Entry& hi = a.id < b.id ? b : a;
+        Contact k;
+        k.idA = lo.id;
+        k.idB = hi.id;
+        k.trigger = lo.collider->isTrigger || hi.collider->isTrigger;
+        k.a = lo.collider;
+        k.b = hi.collider;
+        found.push_back(std::move(k));
+    }
+
+    static bool SameBits(const typename S::Box& a, const typename S::Box& b) {
+        return std::memcmp(&a, &b, sizeof(a)) == 0;
+    }
+
+    // The still colliders (no body) as last step had them, by id and box: then their sorted
+    // order still holds.
+    bool StillUnchanged(int sweep) const {
+        if (sweep != stillAxis_ || still_.size() != stillBefore_.size()) return false;
+        for (std::size_t i = 0; i < still_.size(); ++i) {
+            if (still_[i].id != stillBefore_[i].id || !SameBits(still_[i].box, stillBefore_[i].box))
+                return false;
+        }
+        return true;
+    }
+
+    void SortStill(int sweep) {
+        stillSorted_ = still_;
+        for (Entry& e : stillSorted_) {
+            e.lo = S::Lo(e.box, sweep);
+            e.hi = S::Hi(e.box, sweep);
+        }
+        std::sort(stillSorted_.begin(), stillSorted_.end(), [](const Entry& x, const Entry& y) {
+            return std::tie(x.lo, x.id) < std::tie(y.lo, y.id);
+        });
+        // The furthest any still box reaches up to each place in the order, so a search can
+        // start at the first one that may reach a moving box.
+        stillReach_.resize(stillSorted_.size());
+        float reach = -std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < stillSorted_.size(); ++i) {
+            reach = std::max(reach, stillSorted_[i].hi);
+            stillReach_[i] = reach;
+        }
+        stillBefore_.swap(still_);
+        stillAxis_ = sweep;
+    }
+
+    // Every overlapping pair with a moving collider in it. Colliders without a body (a road's
+    // cell triggers) are sorted along the sweep axis once and again only when one of them
+    // changes; the moving ones are sorted each step and each looks up the still ones it spans.
     void FindContacts() {
-        entries_.clear();
+        moving_.clear();
+        still_.clear();
         // Sweep along the axis the boxes spread most on (a road's length, not its four lines),
         // so each box meets few others on the way.
         double sum[S::kAxes] = {}, sumSq[S::kAxes] = {};
+        std::size_t entries = 0;
         for (ColliderT* c : colliders_) {
-            if (!c->isActiveAndEnabled()) continue;
+            // Every collider listed is enabled on an active object: it leaves the list when
+            // either goes off.
+            if (c == nullptr) continue;
             typename S::Box box = S::BoxOf(*c);
             bool finite = true;
             for (int axis = 0; axis < S::kAxes; ++axis) {
@@ -269,41 +386,47 @@ private:
                 sum[axis] += mid;
                 sumSq[axis] += mid * mid;
             }
-            entries_.push_back({c, box, c->attachedRigidbody(), 0, 0, c->GetInstanceID()});
+            BodyT* body = BodyOf(*c);
+            (body ? moving_ : still_).push_back({c, box, body, 0, 0, c->GetInstanceID()});
+            ++entries;
         }
         int sweep = 0;
         double best = -1;
         for (int axis = 0; axis < S::kAxes; ++axis) {
-            double n = static_cast<double>(std::max<std::size_t>(entries_.size(), 1));
+            double n = static_cast<double>(std::max<std::size_t>(entries, 1));
             double spread = sumSq[axis] / n - (sum[axis] / n) * (sum[axis] / n);
             if (spread > best) {
                 best = spread;
                 sweep = axis;
             }
         }
-        for (Entry& e : entries_) {
+        if (StillUnchanged(sweep)) {
+            stillBefore_.swap(still_);
+        } else {
+            SortStill(sweep);
+        }
+        for (Entry& e : moving_) {
             e.lo = S::Lo(e.box, sweep);
             e.hi = S::Hi(e.box, sweep);
         }
-        std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) {
+        std::sort(moving_.begin(), moving_.end(), [](const Entry& x, const Entry& y) {
             return std::tie(x.lo, x.id) < std::tie(y.lo, y.id);
         });
+
         found_.clear();
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            const Entry& a = entries_[i];
-            for (std::size_t j = i + 1; j < entries_.size() && entries_[j].lo < a.hi; ++j) {
-                const Entry& b = entries_[j];
-                // Static against static, and parts of one body, never meet.
-                if (a.body == b.body || !S::Overlap(a.box, b.box)) continue;
-                const Entry& lo = a.id < b.id ? a : b;
-                const Entry& hi = a.id < b.id ? b : a;
-                Contact k;
-                k.idA = lo.id;
-                k.idB = hi.id;
-                k.trigger = lo.collider->isTrigger || hi.collider->isTrigger;
-                k.a = lo.collider;
-                k.b = hi.collider;
-                found_.push_back(std::move(k));
+        for (std::size_t i = 0; i < moving_.size(); ++i) {
+            const Entry& a = moving_[i];
+            // Moving against moving; parts of one body never meet.
+            for (std::size_t j = i + 1; j < moving_.size() && moving_[j].lo < a.hi; ++j) {
+                const Entry& b = moving_[j];
+                if (a.body != b.body && S::Overlap(a.box, b.box)) Pair(found_, a, b);
+            }
+            // Moving against still: from the first still box that reaches past a's start, to
+            // the last that starts before a's end.
+            auto first = std::upper_bound(stillReach_.begin(), stillReach_.end(), a.lo);
+            for (std::size_t j = static_cast<std::size_t>(first - stillReach_.begin());
+                 j < stillSorted_.size() && stillSorted_[j].lo < a.hi; ++j) {
+                if (S::Overlap(a.box, stillSorted_[j].box)) Pair(found_, a, stillSorted_[j]);
             }
         }
         std::sort(found_.begin(), found_.end(), Before);
@@ -367,11 +490,10 @@ private:
     // another one.
     void Deliver(ContactPhase phase, bool trigger, ColliderT* self, ColliderT* other) {
         GameObject* targets[2] = {self->gameObject(), nullptr};
-        if (BodyT* body = self->attachedRigidbody(); body && body->gameObject() != targets[0]) {
-            targets[1] = body->gameObject();
-        }
+        BodyT* own = BodyOf(*self);
+        if (own && own->gameObject() != targets[0]) targets[1] = own->gameObject();
         typename S::CollisionT record{};
-        if (!trigger) record = S::Record(self, other);
+        if (!trigger) record = S::Record(self, own, other, BodyOf(*other));
 
         // Callbacks may deliver contacts themselves (by disabling a collider): one buffer per
         // depth, in a deque so deeper ones never move shallower ones.
@@ -406,13 +528,26 @@ private:
         }
     }
 
+    // In the order they were enabled; null where one has gone (holes_ of them).
     std::vector<ColliderT*> colliders_;
+    std::size_t holes_ = 0;
     std::vector<BodyT*> bodies_;
+    // Changes whenever a body is enabled or disabled, or an object changes parent (from 1, so
+    // a new collider's 0 is always out of date).
+    std::uint64_t bodyVersion_ = 1;
+    std::uint64_t hierarchySeen_ = 0;
     // Sorted by Before.
     std::vector<Contact> contacts_;
     // Scratch of one step, kept for its capacity.
-    std::vector<Entry> entries_;
+    std::vector<Entry> moving_;
+    std::vector<Entry> still_;
     std::vector<Contact> found_;
+    // The still colliders as the last step saw them (in list order), sorted along stillAxis_,
+    // and the running furthest reach of that order.
+    std::vector<Entry> stillBefore_;
+    std::vector<Entry> stillSorted_;
+    std::vector<float> stillReach_;
+    int stillAxis_ = -1;
     std::vector<Pending> pending_;
     std::deque<std::vector<Ref<Script>>> scratch_;
     int depth_ = 0;
@@ -428,18 +563,6 @@ ContactWorld<Space3>& world3() {
 ContactWorld<Space2>& world2() {
     static auto* w = new ContactWorld<Space2>;
     return *w;
-}
-
-template <class BodyT>
-BodyT* NearestBody(const Script& from) {
-    for (Transform* t = from.transform(); t; t = t->parent()) {
-        GameObject* go = t->gameObject();
-        for (int i = 0; i < go->scriptCount(); ++i) {
-            auto* body = dynamic_cast<BodyT*>(go->GetScriptAt(i));
-            if (body && body->alive() && body->isActiveAndEnabled()) return body;
-        }
-    }
-    return nullptr;
 }
 
 // Corners of the local box through the transform; the world box holds them all.

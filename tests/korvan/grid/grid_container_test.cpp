@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using Korvan::Grid::GridContainer;
 using Korvan::Grid::GridDescription;
 
@@ -38,6 +40,32 @@ TEST(GridContainer, BoolCellsAndEmptyBoards) {
     int value = 3;
     EXPECT_FALSE(empty.TryGetCell(0, 0, value));
     EXPECT_EQ(value, 0);
+}
+
+// A board of entities knows its occupied cells: a walk over a wide board (rows across 64-bit
+// words) finds exactly the cells holding an entity, in index order, as they are at each step.
+TEST(GridContainer, EntityBoardsFindTheirOccupiedCells) {
+    using Korvan::Ecs::Entity;
+    GridContainer<Entity> grid(GridDescription{{70, 3}, {1, 1}});
+    // Fresh cells hold the default handle, which is not the null entity.
+    EXPECT_EQ(grid.NextFilled(0, grid.cells.size()), 0u);
+    for (std::size_t i = 0; i < grid.cells.size(); ++i)
+        grid.SetCell(static_cast<int>(i % 70), static_cast<int>(i / 70), Entity::Null);
+    EXPECT_EQ(grid.NextFilled(0, grid.cells.size()), grid.cells.size());
+
+    const std::vector<std::size_t> filled = {0, 63, 64, 69, 70, 133, 209};
+    for (std::size_t i : filled)
+        grid.SetCell(static_cast<int>(i % 70), static_cast<int>(i / 70),
+                     Entity(nullptr, static_cast<int>(i), 1));
+    std::vector<std::size_t> found;
+    for (std::size_t i = grid.NextFilled(0, 210); i < 210; i = grid.NextFilled(i + 1, 210))
+        found.push_back(i);
+    EXPECT_EQ(found, filled);
+    // Within one row only, and a cell emptied meanwhile is passed over.
+    EXPECT_EQ(grid.NextFilled(70, 140), 70u);
+    EXPECT_EQ(grid.NextFilled(71, 140), 133u);
+    grid.SetCell(63, 1, Entity::Null);
+    EXPECT_EQ(grid.NextFilled(71, 140), 140u);
 }
 
 TEST(GridContainerDeathTest, AccessOutsideTheStoreIsCaught) {

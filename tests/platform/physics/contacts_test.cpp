@@ -164,6 +164,46 @@ TEST_F(ContactsTest, OnlyPairsWithABodyThatAreNotOneBodyCount) {
     EXPECT_EQ(log.size(), 5u);
 }
 
+// What a step keeps between steps (the still colliders in their sorted order, each collider's
+// body) follows every change: a still box moved by hand, a body added to a still collider's
+// object or taken away again, a collider put under a body's object.
+TEST_F(ContactsTest, StillCollidersThatMoveOrGainABodyAreSeenAsTheyAreNow) {
+    Body("Car", 0, 0);
+    GameObject* gate = Static("Gate", 5, /*trigger=*/true);
+    // Many still boxes, so they are sorted once and kept.
+    for (int i = 0; i < 50; ++i) Static("Cell", 20.0f + 2.0f * static_cast<float>(i));
+    Steps(2);
+    EXPECT_TRUE(log.empty());
+
+    gate->transform()->SetPosition({0.5f, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Count(log, "Gate.TriggerEnter(Car)"), 1);
+
+    // Two still boxes overlapping never meet, until one of them gets a body.
+    GameObject* wall = Static("Wall", 40.5f);
+    Steps(1);
+    EXPECT_EQ(Count(log, "Wall.CollisionEnter(Cell)"), 0);
+    wall->AddScript<Rigidbody>();
+    Steps(1);
+    EXPECT_EQ(Count(log, "Wall.CollisionEnter(Cell)"), 1);
+    // Without its body the pair no longer counts: it ends at the next step.
+    Object::DestroyImmediate(wall->GetScript<Rigidbody>());
+    Steps(1);
+    EXPECT_EQ(Count(log, "Wall.CollisionExit(Cell)"), 1);
+    EXPECT_EQ(Count(log, "Wall.CollisionEnter(Cell)"), 1);
+
+    // A still box put on the car's object moves with its body: it meets the gate, not the car.
+    GameObject* car = GameObject::Find("Car");
+    GameObject* rider = Static("Rider", 100);
+    Steps(1);
+    rider->transform()->SetParent(car->transform(), false);
+    rider->transform()->SetLocalPosition({0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(rider->GetScript<BoxCollider>()->attachedRigidbody(), car->GetScript<Rigidbody>());
+    EXPECT_EQ(Count(log, "Rider.TriggerEnter(Gate)"), 1);
+    EXPECT_EQ(Count(log, "Rider.CollisionEnter(Car)"), 0);
+}
+
 TEST_F(ContactsTest, DisablingOrDestroyingEndsContactsAtOnce) {
     Body("A", 0, 0);
     GameObject* b = Static("B", 0.5f);
