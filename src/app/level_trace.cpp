@@ -1,12 +1,11 @@
 // The per-frame trace of a level and the run's summary.
 #include "app/level_trace.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
 
+#include "app/trace_format.h"
 #include "game/cars/car_comp.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/ecs/filter.h"
@@ -17,16 +16,6 @@ namespace App {
 namespace {
 
 using Korvan::Ecs::Entity;
-
-struct CarRow {
-    int entity;
-    Platform::Vector3 pos;
-    float speed;
-    float currentSpeed;
-    std::optional<Platform::Vector2Int> cell;
-    bool animating;
-    bool parked;
-};
 
 // Which cell holds each entity, over every grid of the level.
 std::unordered_map<int, Platform::Vector2Int> CellsByEntity(Korvan::Ecs::World& world) {
@@ -44,43 +33,29 @@ std::unordered_map<int, Platform::Vector2Int> CellsByEntity(Korvan::Ecs::World& 
     return cells;
 }
 
-std::string Num(float value) {
-    return fmt::format("{}", value);
-}
-
 }  // namespace
 
 std::string TraceLine(Game::LevelController& level, int frame, float time) {
     Korvan::Ecs::World& world = *level.world;
     const auto cells = CellsByEntity(world);
 
-    std::vector<CarRow> cars;
+    std::vector<TraceCar> cars;
     world.Q().For<Game::CarComp, Korvan::Bridge::TransformComp>(
         [&](Entity e, Game::CarComp& car, Korvan::Bridge::TransformComp& t) {
-            CarRow row{e.id.idx,      t.transform ? t.transform->position() : Platform::Vector3{},
-                       car.speed,     0,
-                       std::nullopt,  car.animationPlaying,
-                       car.speed == 0};
+            TraceCar row;
+            row.entity = e.id.idx;
+            if (t.transform) row.pos = t.transform->position();
+            row.speed = car.speed;
+            row.animating = car.animationPlaying;
+            row.parked = car.speed == 0;
             if (e.HasComponent<Korvan::Grid::GridFallComp>())
                 row.currentSpeed = e.GetComponent<Korvan::Grid::GridFallComp>().speed;
             if (auto it = cells.find(e.id.idx); it != cells.end()) row.cell = it->second;
             cars.push_back(row);
         });
     std::sort(cars.begin(), cars.end(),
-              [](const CarRow& a, const CarRow& b) { return a.entity < b.entity; });
-
-    std::string line = fmt::format(R"({{"frame": {}, "time": {}, "state": "{}", "cars": [)", frame,
-                                   Num(time), Game::GameStateName(level.levelState().state));
-    for (size_t i = 0; i < cars.size(); ++i) {
-        const CarRow& c = cars[i];
-        std::string cell = c.cell ? fmt::format("[{}, {}]", c.cell->x, c.cell->y) : "null";
-        line += fmt::format(
-            R"({}{{"entity": {}, "pos": [{}, {}, {}], "speed": {}, "currentSpeed": {}, "cell": {}, "animating": {}, "parked": {}}})",
-            i ? ", " : "", c.entity, Num(c.pos.x), Num(c.pos.y), Num(c.pos.z), Num(c.speed),
-            Num(c.currentSpeed), cell, c.animating, c.parked);
-    }
-    line += "]}";
-    return line;
+              [](const TraceCar& a, const TraceCar& b) { return a.entity < b.entity; });
+    return FormatTraceLine(frame, time, Game::GameStateName(level.levelState().state), cars);
 }
 
 int CarsLeft(Game::LevelController& level) {
@@ -92,12 +67,9 @@ int CarsLeft(Game::LevelController& level) {
 }
 
 std::string SummaryLine(Game::LevelController* level, long frames) {
-    if (!level)
-        return fmt::format(R"({{"frames": {}, "state": null, "carsLeft": 0, "wavesLeft": 0}})",
-                           frames);
-    return fmt::format(R"({{"frames": {}, "state": "{}", "carsLeft": {}, "wavesLeft": {}}})",
-                       frames, Game::GameStateName(level->levelState().state), CarsLeft(*level),
-                       level->levelSettings().levelParts.size());
+    if (!level) return FormatSummaryLine(frames, std::nullopt, 0, 0);
+    return FormatSummaryLine(frames, Game::GameStateName(level->levelState().state),
+                             CarsLeft(*level), level->levelSettings().levelParts.size());
 }
 
 }  // namespace App

@@ -13,13 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "korvan/save/auto_save_mono.h"
 #include "platform/app/application.h"
 #include "platform/app/program_state.h"
 #include "platform/io/files.h"
 #include "platform/io/persistent_data.h"
 #include "platform/log/log.h"
-#include "platform/object/game_object.h"
 
 namespace Korvan::Save {
 
@@ -181,13 +179,6 @@ bool SaveUtils::RawSave(ISerializedData& serializedDataObject) {
 
 void SaveUtils::Reset() {
     cache.Clear();
-}
-
-Platform::GameObject* SaveUtils::Instantiate() {
-    Platform::GameObject* autoSave = Platform::GameObject::Create("[Korvan] Auto Save");
-    Platform::DontDestroyOnLoad(autoSave);
-    autoSave->AddScript<AutoSaveMono>();
-    return autoSave;
 }
 
 namespace {
