@@ -107,9 +107,9 @@ GameObject* Arrow(const char* tag, Transform* parent, float side) {
                       {std::max(a, b), half}),
                 kArrowColor);
     };
-    bar("Shaft", -80, 5, 18);
+    bar("Shaft", -70, 5, 18);
     for (int step = 0; step < 5; ++step)
-        bar("Head", 5 + step * 18.0f, 23 + step * 18.0f, 60 - step * 12.0f);
+        bar("Head", 5 + step * 14.0f, 19 + step * 14.0f, 56 - step * 11.0f);
     Tag(arrow, tag);
     return arrow;
 }

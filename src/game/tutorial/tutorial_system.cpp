@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "game/cars/car_comp.h"
 #include "game/cars/car_picking.h"
@@ -91,33 +92,99 @@ std::optional<Platform::Rect> ArrowRect(Entity arrow) {
     return drawn;
 }
 
+float Area(const Platform::Rect& r) {
+    return std::max(0.0f, r.width) * std::max(0.0f, r.height);
+}
+
+std::optional<Platform::Rect> Overlap(const Platform::Rect& a, const Platform::Rect& b) {
+    const Platform::Rect o =
+        Platform::Rect::MinMaxRect(std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin()),
+                                   std::min(a.xMax(), b.xMax()), std::min(a.yMax(), b.yMax()));
+    if (o.width <= 0 || o.height <= 0) return std::nullopt;
+    return o;
+}
+
+// The frame pulled back from one side so it no longer reaches `away`, where that leaves every
+// one of `kept` whole; the side that gives up least. None when every side would cut one.
+std::optional<Platform::Rect> Excluding(const Platform::Rect& frame,
+                                        const std::vector<Platform::Rect>& kept,
+                                        const Platform::Rect& away) {
+    const float gap = 1.0f;
+    std::optional<Platform::Rect> best;
+    const auto consider = [&](float x0, float y0, float x1, float y1) {
+        const Platform::Rect r = Platform::Rect::MinMaxRect(x0, y0, x1, y1);
+        if (Overlap(r, away)) return;
+        for (const Platform::Rect& k : kept)
+            if (!Holds(r, k)) return;
+        if (!best || Area(r) > Area(*best)) best = r;
+    };
+    consider(frame.xMin(), frame.yMin(), away.xMin() - gap, frame.yMax());
+    consider(away.xMax() + gap, frame.yMin(), frame.xMax(), frame.yMax());
+    consider(frame.xMin(), frame.yMin(), frame.xMax(), away.yMin() - gap);
+    consider(frame.xMin(), away.yMax() + gap, frame.xMax(), frame.yMax());
+    return best;
+}
+
 // The stage's frame: its car where it stands and where the swipe takes it, with the arrow
-// between, grown until every car drawn across its edge is inside, so the frame never cuts a car
-// in half.
-Highlight FrameStage(const HighlightUIComp& overlay, Korvan::Ecs::World& world, Entity car,
-                     Entity arrow, float side) {
-    Highlight highlight = overlay.NewHighlight();
+// between, and no car cut in half by its edge. Cars drawn over that core, or over a car already
+// taken in, are taken in whole; any other car the frame reaches is left out by pulling one side
+// back, or taken in where no side can give way. Framed again every frame, so it takes in the car
+// that queues up behind the stage's car and gives way to cars passing by.
+void FrameStage(const Highlight& highlight, const HighlightUIComp& overlay,
+                Korvan::Ecs::World& world, Entity car, Entity arrow, float side) {
     const std::optional<Platform::Rect> here = CarPicking::DrawnRect(car);
     const std::optional<Platform::Rect> there =
         CarPicking::DrawnRect(car, {TutorialSystem::kStageStep * side, 0, 0});
-    if (!here || !there) return highlight;
-    const float pad = here->width * 0.2f;
-    Platform::Rect frame = Grown(Union(*here, *there), pad);
-    if (const std::optional<Platform::Rect> pointer = ArrowRect(arrow))
-        frame = Union(frame, Grown(*pointer, pad * 0.5f));
+    if (!here || !there) return;
+    const float pad = here->width * 0.12f;
+    std::vector<Platform::Rect> kept = {Grown(*here, pad), Grown(*there, pad)};
+    if (const std::optional<Platform::Rect> pointer = ArrowRect(arrow)) kept.push_back(*pointer);
+    std::vector<Platform::Rect> others;
+    world.Q().Include<CarComp>().For<TransformComp>([&](Entity other, TransformComp&) {
+        if (other == car) return;
+        if (const std::optional<Platform::Rect> drawn = CarPicking::DrawnRect(other))
+            others.push_back(*drawn);
+    });
+    const auto bounds = [&] {
+        Platform::Rect all = kept.front();
+        for (const Platform::Rect& k : kept) all = Union(all, k);
+        return all;
+    };
+    // Every car drawn over what is kept is kept too.
     for (bool grew = true; grew;) {
         grew = false;
-        world.Q().Include<CarComp>().For<TransformComp>([&](Entity other, TransformComp&) {
-            const std::optional<Platform::Rect> drawn = CarPicking::DrawnRect(other);
-            if (!drawn || !drawn->Overlaps(frame) || Holds(frame, Grown(*drawn, pad * 0.5f)))
-                return;
-            frame = Union(frame, Grown(*drawn, pad));
-            grew = true;
-        });
+        for (auto it = others.begin(); it != others.end();) {
+            const bool touches =
+                std::any_of(kept.begin(), kept.end(),
+                            [&](const Platform::Rect& k) { return Overlap(k, *it).has_value(); });
+            if (touches) {
+                kept.push_back(Grown(*it, pad * 0.5f));
+                it = others.erase(it);
+                grew = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    // The others stay out where a side can give way, else in.
+    Platform::Rect frame = bounds();
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = others.begin(); it != others.end(); ++it) {
+            if (!Overlap(frame, *it)) continue;
+            if (std::optional<Platform::Rect> without = Excluding(frame, kept, *it)) {
+                frame = *without;
+                continue;
+            }
+            kept.push_back(Grown(*it, pad * 0.5f));
+            others.erase(it);
+            frame = Union(frame, bounds());
+            changed = true;
+            break;
+        }
     }
     const float scale = overlay.canvas ? overlay.canvas->scaleFactor() : 1.0f;
     highlight.SetPosSize({frame.center(), frame.size() / scale});
-    return highlight;
 }
 
 // A swipe toward `side` (+1 right, -1 left) moving fast enough this frame.
@@ -165,7 +232,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
     PlaceArrow(arrow, swipe);
     TutorialUtils::HideHand(w);
     highlightCanvas.ShowTint(true);
-    Highlight highlight = FrameStage(highlightCanvas, w, firstTargetEntity, arrow, 1);
+    Highlight highlight = highlightCanvas.NewHighlight();
 
     // Both stages: wait for a touch on the car, then for a fast swipe toward `side`; every
     // other finger is blanked meanwhile. A car that is missing or gone ends its stage, so the
@@ -183,7 +250,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
             ShowPanel(steps, 1);
             TutorialUtils::HideHand(w);
             highlightCanvas.ShowTint(true);
-            highlight = FrameStage(highlightCanvas, w, firstTargetEntity, arrow, side);
+            highlight = highlightCanvas.NewHighlight();
             secondStep = true;
         }
         while (waiting) {
@@ -194,6 +261,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
                 waiting = false;
                 break;
             }
+            FrameStage(highlight, highlightCanvas, w, firstTargetEntity, arrow, side);
             const Finger f = FingerInput::Default();
             if (!firstTouch && f.downThisFrame && IsCloseToTarget(firstTargetEntity))
                 firstTouch = true;

@@ -123,23 +123,27 @@ TEST_F(TutorialLevelTest, Stage1FramesItsRegionAndPointsItsArrowThere) {
     EXPECT_NEAR(arrow.y, region.y, 0.5f);
     EXPECT_EQ(arrow.z, 0);
     // The frame's hole holds the car and the cell its swipe leads to, and every car drawn
-    // across its edge whole: no car is cut in half.
-    const Platform::Rect hole = Hole();
-    const auto holds = [&](const Platform::Rect& r) {
-        return r.xMin() >= hole.xMin() && r.xMax() <= hole.xMax() && r.yMin() >= hole.yMin() &&
-               r.yMax() <= hole.yMax();
-    };
+    // across its edge whole: no car is cut in half, also once the car behind has queued up.
     const Entity car = Tagged(TutorialTag::FirstMoveTarget);
-    EXPECT_TRUE(holds(*CarPicking::DrawnRect(car)));
-    EXPECT_TRUE(holds(*CarPicking::DrawnRect(car, {TutorialSystem::kStageStep, 0, 0})));
-    int held = 0;
-    world().Q().Include<CarComp>().For<Korvan::Bridge::TransformComp>(
-        [&](Entity other, Korvan::Bridge::TransformComp&) {
-            const Platform::Rect drawn = *CarPicking::DrawnRect(other);
-            EXPECT_TRUE(holds(drawn) || !drawn.Overlaps(hole)) << other.ToString();
-            held += holds(drawn);
-        });
-    EXPECT_GE(held, 1);
+    for (int later : {0, 300}) {
+        SCOPED_TRACE(later);
+        game.Step(later);
+        const Platform::Rect hole = Hole();
+        const auto holds = [&](const Platform::Rect& r) {
+            return r.xMin() >= hole.xMin() && r.xMax() <= hole.xMax() && r.yMin() >= hole.yMin() &&
+                   r.yMax() <= hole.yMax();
+        };
+        EXPECT_TRUE(holds(*CarPicking::DrawnRect(car)));
+        EXPECT_TRUE(holds(*CarPicking::DrawnRect(car, {TutorialSystem::kStageStep, 0, 0})));
+        int held = 0;
+        world().Q().Include<CarComp>().For<Korvan::Bridge::TransformComp>(
+            [&](Entity other, Korvan::Bridge::TransformComp&) {
+                const Platform::Rect drawn = *CarPicking::DrawnRect(other);
+                EXPECT_TRUE(holds(drawn) || !drawn.Overlaps(hole)) << other.ToString();
+                held += holds(drawn);
+            });
+        EXPECT_GE(held, later > 0 ? 2 : 1);
+    }
 }
 
 TEST_F(TutorialLevelTest, TouchesAwayFromTheCarAreBlankedAndMoveNothing) {
