@@ -1,6 +1,8 @@
 // Speed of the entity-component core, per entity: creation, iteration, structural changes,
-// destruction and deferred additions, against a plain pair of vectors as the floor.
+// destruction and deferred additions, against a plain pair of vectors as the floor; and the
+// memory a million entities take.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 #include <vector>
@@ -44,6 +46,12 @@ void Register() {
     ComponentIdManager::Register<Mark2>();
     Platform::Log::Capture quiet;
     ComponentIdManager::Init();
+}
+
+// Bytes the allocator has handed out and not taken back.
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 void PerEntity(benchmark::State& state, int entities) {
@@ -90,6 +98,41 @@ void Create(benchmark::State& state) {
         state.ResumeTiming();
     }
     PerEntity(state, kMillion);
+}
+
+// The same entities through the one-move path: each goes straight to {Position, Velocity}.
+void CreateWithTwo(benchmark::State& state) {
+    Register();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>(64);
+        state.ResumeTiming();
+        for (int i = 0; i < kMillion; ++i)
+            benchmark::DoNotOptimize(world->CreateEntity(Position{1, 2, 3}, Velocity{1, 2, 3}));
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    PerEntity(state, kMillion);
+}
+
+// What a million entities with two 12-byte components hold, by the world's own accounting
+// (storage never moves or shrinks, so it is also the peak), and the heap's view of the same.
+void Memory(benchmark::State& state) {
+    Register();
+    std::size_t worldBytes = 0;
+    std::size_t heapBytes = 0;
+    for (auto _ : state) {
+        const std::size_t heapBefore = HeapInUse();
+        auto world = std::make_unique<World>(64);
+        for (int i = 0; i < kMillion; ++i)
+            benchmark::DoNotOptimize(world->CreateEntity(Position{1, 2, 3}, Velocity{1, 2, 3}));
+        worldBytes = world->CapacityBytes();
+        heapBytes = HeapInUse() - heapBefore;
+    }
+    state.counters["bytes_per_entity"] = static_cast<double>(worldBytes) / kMillion;
+    state.counters["MB"] = static_cast<double>(worldBytes) / 1e6;
+    state.counters["heap_MB"] = static_cast<double>(heapBytes) / 1e6;
 }
 
 void Iterate2(benchmark::State& state) {
@@ -190,6 +233,7 @@ void PlainVector(benchmark::State& state) {
 }
 
 BENCHMARK(Create)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateWithTwo)->Unit(benchmark::kMillisecond);
 BENCHMARK(Iterate2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Iterate2Entity)->Unit(benchmark::kMillisecond);
 BENCHMARK(AddRemove)->Unit(benchmark::kMillisecond);
@@ -197,5 +241,6 @@ BENCHMARK(Destroy)->Unit(benchmark::kMillisecond);
 BENCHMARK(IterateMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeferredAdd)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainVector)->Unit(benchmark::kMillisecond);
+BENCHMARK(Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

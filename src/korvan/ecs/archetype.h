@@ -1,7 +1,10 @@
 // A table of all entities of a world that have exactly one set of component types: one pool
-// column per type, in ascending id order, and one entity list; row r belongs to entities[r].
+// column per type, in ascending id order, and one column of entity ids; row r belongs to
+// entities[r]. Each archetype also keeps its edges: per component type, the plan of the move
+// that adds or removes that type, found again in one step.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,36 +12,98 @@
 #include "korvan/ecs/bit_set.h"
 #include "korvan/ecs/component_id_manager.h"
 #include "korvan/ecs/component_pool.h"
-#include "korvan/ecs/ecs_dynamic_array.h"
+#include "korvan/ecs/ecs_chunk_array.h"
 #include "korvan/ecs/entity.h"
 
 namespace Korvan::Ecs {
 
+namespace Detail {
+struct MovePlan;
+
+// A column as row moves see it.
+struct Column {
+    ChunkTable* table;
+    const ColumnType* type;
+};
+
+// A column of the archetype a row leaves, and where its value goes.
+struct OutgoingColumn {
+    ChunkTable* table;
+    // The target's column of the same type; none when the value leaves the entity.
+    ChunkTable* to;
+    const ColumnType* type;
+};
+}  // namespace Detail
+
 class Archetype {
 public:
-    // Takes its own copy of the set; one empty pool per set bit.
-    explicit Archetype(const BitSet& componentBitSet);
+    static constexpr int kChunkShift = 6;
+    static constexpr int kChunkSize = 1 << kChunkShift;
 
+    // Takes its own copy of the set; one empty pool per set bit. The number is its place in
+    // the world's list of archetypes (-1 for an archetype outside any list).
+    explicit Archetype(const BitSet& componentBitSet, int number = -1);
+    ~Archetype();
+    Archetype(const Archetype&) = delete;
+    Archetype& operator=(const Archetype&) = delete;
+
+    // The column of a type, or -1 when the archetype lacks it.
+    [[nodiscard]] int ColumnOf(int componentId) const {
+        KORVAN_ASSERT(static_cast<std::size_t>(componentId) < columnOf_.size(),
+                      "component id beyond the archetype's table");
+        return columnOf_[static_cast<std::size_t>(componentId)];
+    }
     // None when the archetype lacks the type.
     [[nodiscard]] IComponentPool* GetComponentPool(int componentId) const {
-        for (std::size_t k = 0; k < componentIds.size(); ++k)
-            if (componentIds[k] == componentId) return componentPools[k].get();
-        return nullptr;
+        const int column = ColumnOf(componentId);
+        return column < 0 ? nullptr : componentPools[static_cast<std::size_t>(column)].get();
     }
     template <class T>
     [[nodiscard]] ComponentPool<T>* GetComponentPool() const {
         return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentInfo<T>::Id()));
     }
 
-    EntityId EntityIdAt(int row) const { return entities[row].id; }
+    [[nodiscard]] EntityId EntityIdAt(int row) const { return entities[row]; }
+    [[nodiscard]] int Count() const { return entities.numberOfItems; }
+
+    // Appends rows for the ids, every column one row longer each, the values not written;
+    // returns the first new row.
+    int AppendRows(const EntityId* ids, int n);
+    int AppendRow(EntityId id) {
+        const int r = entities.numberOfItems;
+        if (r == entities.Capacity()) AddChunk();
+        entities.numberOfItems = r + 1;
+        entities[r] = id;
+        for (const Detail::Column& column : columns) column.table->numberOfItems = r + 1;
+        return r;
+    }
 
     // The short type names, each followed by ",".
-    std::string ToString() const;
+    [[nodiscard]] std::string ToString() const;
+    [[nodiscard]] std::size_t CapacityBytes() const;
 
     const BitSet componentBitSet;
-    ECSDynamicArray<Entity> entities;
+    const int number;
+    ECSChunkArray<EntityId> entities;
     std::vector<std::unique_ptr<IComponentPool>> componentPools;
     std::vector<int> componentIds;
+    // The pools' storage, in column order.
+    std::vector<Detail::Column> columns;
+    // Per component id: the move that adds the type (when this archetype lacks it) or removes
+    // it (when it has it); none until first used.
+    std::vector<Detail::MovePlan*> edges;
+    // Every plan of a move out of this archetype: the edges and moves to further sets.
+    std::vector<std::unique_ptr<Detail::MovePlan>> plans;
+    // Every column with nowhere to go, and the list of all columns: how a destruction takes
+    // a row out.
+    std::vector<Detail::OutgoingColumn> removal;
+    std::vector<int> allColumns;
+
+private:
+    // One more chunk for the entity column and every pool: they grow in step.
+    void AddChunk();
+
+    std::vector<std::int16_t> columnOf_;
 };
 
 }  // namespace Korvan::Ecs

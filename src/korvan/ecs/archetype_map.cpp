@@ -22,7 +22,8 @@ Archetype* ArchetypeMap::GetArchetype(const BitSet& componentBitSet, bool& newAr
         }
     }
 
-    archetypes.push_back(std::make_unique<Archetype>(componentBitSet));
+    archetypes.push_back(
+        std::make_unique<Archetype>(componentBitSet, static_cast<int>(archetypes.size())));
     nodes_.push_back(std::make_unique<Node>(Node{archetypes.back().get(), nullptr}));
     *link = nodes_.back().get();
     newArchetypeGenerated = true;

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] Archetype* GetArchetype(const BitSet& componentBitSet,
                                           bool& newArchetypeGenerated);
 
-    // Creation order; never shrinks.
+    // Creation order, which is each archetype's number; never shrinks.
     std::vector<std::unique_ptr<Archetype>> archetypes;
     std::array<Node*, kNumberOfBuckets> buckets{};
     Archetype* cachedArchetype = nullptr;

@@ -39,6 +39,12 @@ public:
             ~(1u << (componentPoolIdx % SetBitLenght));
     }
     void ClearAll() { sets.fill(0); }
+    // Sets every bit of other too.
+    void Add(const BitSet& other) {
+        KORVAN_ASSERT(numberOfSets_ == other.numberOfSets_, "bit sets of different lengths");
+        for (int w = 0; w < numberOfSets_; ++w)
+            sets[static_cast<std::size_t>(w)] |= other.sets[static_cast<std::size_t>(w)];
+    }
 
     [[nodiscard]] bool IsSame(const BitSet& other) const {
         KORVAN_ASSERT(numberOfSets_ == other.numberOfSets_, "bit sets of different lengths");

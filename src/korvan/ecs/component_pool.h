@@ -2,12 +2,105 @@
 // swap-removal and the type's optional Reset and Assign hooks.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include "korvan/ecs/ecs_chunk_array.h"
 #include "platform/log/assert.h"
 
 namespace Korvan::Ecs {
 
-// Lets archetype code move rows without naming the element type.
+namespace Detail {
+
+// An optional callback, one per component type. Assigned like a function pointer
+// (`ComponentPool<T>::Reset = &Release;`, `= nullptr`); whether one is installed can be read
+// without knowing the component type, so row moves skip the call when there is none.
+struct HookState {
+    bool installed = false;
+};
+
+template <class... Args>
+class Hook : public HookState {
+public:
+    using Function = void (*)(Args...);
+
+    Hook& operator=(Function function) {
+        function_ = function;
+        installed = function != nullptr;
+        return *this;
+    }
+    explicit operator bool() const { return installed; }
+    friend bool operator==(const Hook& hook, std::nullptr_t) { return !hook.installed; }
+    friend bool operator==(const Hook& hook, Function function) {
+        return hook.function_ == function;
+    }
+    void operator()(Args... args) const { function_(args...); }
+
+private:
+    Function function_ = nullptr;
+};
+
+// What a row move needs to know of a column's type: its size and how its values are copied,
+// left (the Reset hook) and cleared.
+struct ColumnType {
+    // 0 for types without data (markers): nothing to copy.
+    std::size_t size;
+    // Trivially copyable: copied with memcpy, vacated rows are not cleared.
+    bool trivial;
+    const HookState* reset;
+    void (*copy)(std::byte* to, const std::byte* from);
+    // Runs the Reset hook on a value that leaves its entity.
+    void (*leave)(std::byte* value);
+    // Back to the default value, releasing what a non-trivial value holds.
+    void (*clear)(std::byte* value);
+};
+
+// Calls f with the size as a compile-time constant for the common sizes, so copies of that
+// size become a few register moves; with kAnySize for every other size.
+inline constexpr std::size_t kAnySize = ~std::size_t{0};
+template <class F>
+void WithFixedSize(std::size_t size, F&& f) {
+    switch (size) {
+        case 0:
+            return f(std::integral_constant<std::size_t, 0>{});
+        case 4:
+            return f(std::integral_constant<std::size_t, 4>{});
+        case 8:
+            return f(std::integral_constant<std::size_t, 8>{});
+        case 12:
+            return f(std::integral_constant<std::size_t, 12>{});
+        case 16:
+            return f(std::integral_constant<std::size_t, 16>{});
+        case 24:
+            return f(std::integral_constant<std::size_t, 24>{});
+        case 32:
+            return f(std::integral_constant<std::size_t, 32>{});
+        default:
+            return f(std::integral_constant<std::size_t, kAnySize>{});
+    }
+}
+
+// Copies one value of a column.
+inline void CopyValue(const ColumnType& type, std::byte* to, const std::byte* from) {
+    if (!type.trivial) {
+        type.copy(to, from);
+        return;
+    }
+    WithFixedSize(type.size, [&](auto size) {
+        if constexpr (size == kAnySize)
+            std::memcpy(to, from, type.size);
+        else if constexpr (size > 0)
+            std::memcpy(to, from, size);
+    });
+}
+
+template <class T>
+const ColumnType& ColumnTypeOf();
+
+}  // namespace Detail
+
+// Lets archetype code handle a pool without naming the element type.
 class IComponentPool {
 public:
     virtual ~IComponentPool() = default;
@@ -21,6 +114,11 @@ public:
     virtual void CopyComponentData(IComponentPool& otherPool, int componentIdxAtOther,
                                    int componentIdx) = 0;
     virtual int Count() const = 0;
+
+    // The storage and the element type, for moving rows between archetypes.
+    virtual Detail::ChunkTable& Table() = 0;
+    virtual const Detail::ColumnType& Type() const = 0;
+    virtual std::size_t CapacityBytes() const = 0;
 };
 
 template <class T>
@@ -33,19 +131,19 @@ public:
 
     // Per component type, shared by every pool of T in every world. Installed once while the
     // program starts by the types that need them.
-    static inline ResetFunction Reset = nullptr;
-    static inline AssignFunction Assign = nullptr;
+    static inline Detail::Hook<T&> Reset;
+    static inline Detail::Hook<T&, const T&> Assign;
 
     ComponentPool() : components(kChunkSize, 1) {}
 
     T& operator[](int i) { return components[i]; }
     const T& operator[](int i) const { return components[i]; }
 
-    void AddComponent() override { components.Add(); }
+    void AddComponent() override { components.AddUnwritten(); }
 
     // Only for a component newly given to an entity; the Assign hook decides what is stored.
     void SetNewComponent(int idx, const T& value) {
-        if (Assign != nullptr)
+        if (Assign)
             Assign(components[idx], value);
         else
             components[idx] = value;
@@ -67,7 +165,7 @@ public:
 
     void SwapAndRemove(int idx) override {
         const int last = components.numberOfItems - 1;
-        if (Reset != nullptr) {
+        if (Reset) {
             // The hook sees the leaving value; the vacated row keeps its content.
             Reset(components[idx]);
             components[idx] = components[last];
@@ -81,8 +179,33 @@ public:
 
     int Count() const override { return components.numberOfItems; }
 
+    Detail::ChunkTable& Table() override { return components; }
+    const Detail::ColumnType& Type() const override { return Detail::ColumnTypeOf<T>(); }
+    std::size_t CapacityBytes() const override {
+        return sizeof(*this) + components.CapacityBytes();
+    }
+
     ECSChunkArray<T> components;
 };
+
+namespace Detail {
+
+template <class T>
+const ColumnType& ColumnTypeOf() {
+    static const ColumnType type{
+        std::is_empty_v<T> ? 0 : sizeof(T),
+        std::is_trivially_copyable_v<T>,
+        &ComponentPool<T>::Reset,
+        [](std::byte* to, const std::byte* from) {
+            *reinterpret_cast<T*>(to) = *reinterpret_cast<const T*>(from);
+        },
+        [](std::byte* value) { ComponentPool<T>::Reset(*reinterpret_cast<T*>(value)); },
+        [](std::byte* value) { *reinterpret_cast<T*>(value) = T{}; },
+    };
+    return type;
+}
+
+}  // namespace Detail
 
 // A handle to one pool element; empty when pool1 is none.
 template <class T>

@@ -1,9 +1,10 @@
 // An array of fixed-size chunks that grows by whole chunks and never moves an element, so
-// references into it survive growth. Component values live here.
+// references into it survive growth. Component values and archetype rows live here.
 //
-// Chunks are carved from slabs that double in size (up to about 2 MiB): one chunk per slab
-// would scatter a long column over the heap, and walking scattered 64-element pieces costs
-// several times a contiguous walk. A small array still allocates exactly one chunk.
+// Chunks are carved from slabs that double in size (up to 256 KiB): one chunk per slab would
+// scatter a long column over the heap, and walking scattered 64-element pieces costs several
+// times a contiguous walk; a cap keeps the unused end of the last slab small. A small array
+// still allocates exactly one chunk.
 #pragma once
 
 #include <algorithm>
@@ -16,15 +17,68 @@
 
 namespace Korvan::Ecs {
 
+namespace Detail {
+
+// The untyped side of a chunk array: archetype moves copy rows of any column through it.
+class ChunkTable {
+public:
+    ChunkTable(int chunkSize, std::size_t elementSize, void (*addChunk)(ChunkTable&))
+        : chunkSize(chunkSize < 1 ? 1 : chunkSize),
+          chunkShift_(std::countr_zero(static_cast<unsigned>(this->chunkSize))),
+          elementSize_(elementSize),
+          addChunk_(addChunk) {
+        KORVAN_ASSERT(std::has_single_bit(static_cast<unsigned>(this->chunkSize)),
+                      "ECSChunkArray chunk size must be a power of two");
+    }
+    ChunkTable(ChunkTable&&) noexcept = default;
+    ChunkTable& operator=(ChunkTable&&) noexcept = default;
+
+    // Appends one element, not written; a full array first gains a chunk.
+    void AddUnwritten() {
+        if (numberOfItems == capacity_) addChunk_(*this);
+        ++numberOfItems;
+    }
+    // Appends n elements, not written.
+    void AddUnwritten(int n) {
+        while (capacity_ - numberOfItems < n) addChunk_(*this);
+        numberOfItems += n;
+    }
+
+    [[nodiscard]] std::byte* ElementBytes(int i) const {
+        KORVAN_ASSERT(i >= 0 && i < capacity_, "ECSChunkArray index out of range");
+        return chunks_[static_cast<std::size_t>(i >> chunkShift_)] +
+               static_cast<std::size_t>(i & (chunkSize - 1)) * elementSize_;
+    }
+
+    // Adds one chunk at the end.
+    void AddChunk() { addChunk_(*this); }
+    // The chunk starts; valid until the next chunk is added.
+    [[nodiscard]] std::byte* const* Chunks() const { return chunks_.data(); }
+
+    [[nodiscard]] int NumberOfChunks() const { return static_cast<int>(chunks_.size()); }
+    [[nodiscard]] int Capacity() const { return capacity_; }
+
+    // Elements in use, at the front. Users lower it directly to drop elements from the end.
+    int numberOfItems = 0;
+    int chunkSize;
+
+protected:
+    // Chunk starts, in index order; the table grows by one entry per chunk.
+    std::vector<std::byte*> chunks_;
+    int chunkShift_;
+    int capacity_ = 0;
+    std::size_t elementSize_;
+    void (*addChunk_)(ChunkTable&);
+};
+
+}  // namespace Detail
+
 template <class T>
-class ECSChunkArray {
+class ECSChunkArray : public Detail::ChunkTable {
 public:
     // chunkSize must be a power of two (indexing is a shift and a mask); below 1 it becomes 1.
     ECSChunkArray(int chunkSize, int nChunks)
-        : chunkSize(chunkSize < 1 ? 1 : chunkSize),
-          chunkShift_(std::countr_zero(static_cast<unsigned>(this->chunkSize))) {
-        KORVAN_ASSERT(std::has_single_bit(static_cast<unsigned>(this->chunkSize)),
-                      "ECSChunkArray chunk size must be a power of two");
+        : ChunkTable(chunkSize, sizeof(T), &ECSChunkArray::GrowByChunk) {
         if (nChunks > 0) {
             AddSlab(nChunks);
             for (int c = 0; c < nChunks; ++c) TakeChunk();
@@ -36,59 +90,63 @@ public:
 
     // The next element, not cleared.
     T& Add() {
-        if (numberOfItems >= NumberOfChunks() * chunkSize) AddChunk();
-        return (*this)[numberOfItems++];
+        AddUnwritten();
+        return (*this)[numberOfItems - 1];
     }
 
     T& operator[](int i) {
-        KORVAN_ASSERT(i >= 0 && i < NumberOfChunks() * chunkSize,
-                      "ECSChunkArray index out of range");
-        return itemArrays[static_cast<std::size_t>(i >> chunkShift_)][i & (chunkSize - 1)];
+        KORVAN_ASSERT(i >= 0 && i < capacity_, "ECSChunkArray index out of range");
+        return Chunk(i >> chunkShift_)[i & (chunkSize - 1)];
     }
     const T& operator[](int i) const {
-        KORVAN_ASSERT(i >= 0 && i < NumberOfChunks() * chunkSize,
-                      "ECSChunkArray index out of range");
-        return itemArrays[static_cast<std::size_t>(i >> chunkShift_)][i & (chunkSize - 1)];
+        KORVAN_ASSERT(i >= 0 && i < capacity_, "ECSChunkArray index out of range");
+        return Chunk(i >> chunkShift_)[i & (chunkSize - 1)];
     }
 
     // Start of chunk c: chunkSize contiguous elements that stay put for the array's life.
-    T* Chunk(int c) { return itemArrays[static_cast<std::size_t>(c)]; }
+    T* Chunk(int c) { return reinterpret_cast<T*>(chunks_[static_cast<std::size_t>(c)]); }
+    const T* Chunk(int c) const {
+        return reinterpret_cast<const T*>(chunks_[static_cast<std::size_t>(c)]);
+    }
 
-    int NumberOfChunks() const { return static_cast<int>(itemArrays.size()); }
-
-    // Chunk starts, in index order; the table grows by one entry per chunk.
-    std::vector<T*> itemArrays;
-    int numberOfItems = 0;
-    int chunkSize;
+    // Bytes held: every slab and the chunk table.
+    [[nodiscard]] std::size_t CapacityBytes() const {
+        return slabElements_ * sizeof(T) + chunks_.capacity() * sizeof(std::byte*) +
+               slabs_.capacity() * sizeof(std::unique_ptr<T[]>);
+    }
 
 private:
-    static constexpr std::size_t kMaxSlabBytes = std::size_t{2} << 20;
+    static constexpr std::size_t kMaxSlabBytes = std::size_t{256} << 10;
 
-    void AddChunk() {
-        if (spareChunks_ == 0) {
-            const int maxChunks =
-                std::max(1, static_cast<int>(kMaxSlabBytes /
-                                             (sizeof(T) * static_cast<std::size_t>(chunkSize))));
-            AddSlab(std::clamp(NumberOfChunks(), 1, maxChunks));
+    static void GrowByChunk(ChunkTable& table) {
+        auto& self = static_cast<ECSChunkArray&>(table);
+        if (self.spareChunks_ == 0) {
+            const int maxChunks = std::max(
+                1, static_cast<int>(kMaxSlabBytes /
+                                    (sizeof(T) * static_cast<std::size_t>(self.chunkSize))));
+            self.AddSlab(std::clamp(self.NumberOfChunks(), 1, maxChunks));
         }
-        TakeChunk();
+        self.TakeChunk();
     }
 
     void AddSlab(int chunks) {
-        slabs_.push_back(std::make_unique<T[]>(static_cast<std::size_t>(chunks) *
-                                               static_cast<std::size_t>(chunkSize)));
+        const std::size_t elements =
+            static_cast<std::size_t>(chunks) * static_cast<std::size_t>(chunkSize);
+        slabs_.push_back(std::make_unique<T[]>(elements));
+        slabElements_ += elements;
         nextChunk_ = slabs_.back().get();
         spareChunks_ = chunks;
     }
 
     void TakeChunk() {
-        itemArrays.push_back(nextChunk_);
+        chunks_.push_back(reinterpret_cast<std::byte*>(nextChunk_));
         nextChunk_ += chunkSize;
         --spareChunks_;
+        capacity_ += chunkSize;
     }
 
-    int chunkShift_;
     std::vector<std::unique_ptr<T[]>> slabs_;
+    std::size_t slabElements_ = 0;
     T* nextChunk_ = nullptr;
     int spareChunks_ = 0;
 };

@@ -34,6 +34,9 @@ public:
 
     template <class T>
     void AddComponent(const T& componentValue = T{}) const;
+    // All in one move; see World::AddComponents.
+    template <class... Ts>
+    void AddComponents(const Ts&... componentValues) const;
     template <class T>
     void RemoveComponent() const;
     template <class T>

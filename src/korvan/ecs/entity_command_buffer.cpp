@@ -6,12 +6,11 @@
 namespace Korvan::Ecs {
 
 EntityCommandBuffer::EntityCommandBuffer(World& world)
-    : addOperationPoolMap(static_cast<std::size_t>(ComponentIdManager::NumberOfComponents())),
-      removeOperationPoolMap(static_cast<std::size_t>(ComponentIdManager::NumberOfComponents())),
-      destroyedEntities(32),
-      changedEntities(32),
-      componentOperations(1024),
-      world(&world) {}
+    : destroyedEntities(32),
+      world(&world),
+      pools_(static_cast<std::size_t>(ComponentIdManager::NumberOfComponents())) {}
+
+EntityCommandBuffer::~EntityCommandBuffer() = default;
 
 namespace {
 struct PlaybackScope {
@@ -31,37 +30,151 @@ void EntityCommandBuffer::ExecuteOperations() {
     World& w = *world;
 
     for (int i = 0; i < destroyedEntities.numberOfItems; ++i) w.DestroyEntity(destroyedEntities[i]);
-
-    for (int i = 0; i < componentOperations.numberOfItems; ++i) {
-        const ComponentOperation& op = componentOperations[i];
-        op.operationPool->UpdateBitSet(w, op.entityId, op.dataIdx);
-        changedEntities.Add() = op.entityId;
-    }
-
-    // Straight to the archetype of the final set: intermediate sets are never created.
-    for (int i = 0; i < changedEntities.numberOfItems; ++i) {
-        const EntityId id = changedEntities[i];
-        if (!w.IsEntityAlive(id)) continue;
-        EntityData& slot = w.entityDataList[id.idx];
-        bool created = false;
-        Archetype* target = w.archetypeMap.GetArchetype(slot.componentBitSet, created);
-        if (target != slot.archetype) w.ChangeArchetype(id, target);
-        if (created) w.UpdateQueries(target);
-    }
-
-    for (int i = 0; i < componentOperations.numberOfItems; ++i) {
-        const ComponentOperation& op = componentOperations[i];
-        op.operationPool->Execute(w, op.entityId, op.dataIdx);
-        if (!op.operationPool->listedAsUsed) {
-            op.operationPool->listedAsUsed = true;
-            usedOperationPools.push_back(op.operationPool);
-        }
-    }
-
-    componentOperations.numberOfItems = 0;
-    changedEntities.numberOfItems = 0;
     destroyedEntities.numberOfItems = 0;
-    for (IOperationPool* pool : usedOperationPools) pool->Reset();
+    if (activePools_.empty()) return;
+
+    CollectChanges();
+    MoveChangedEntities();
+    for (Detail::OperationPoolBase* pool : activePools_) pool->WriteValues(w);
+    Clear();
+}
+
+void EntityCommandBuffer::CollectChanges() {
+    if (activePools_.size() == 1) {
+        Detail::OperationPoolBase& pool = *activePools_.front();
+        for (int i = 0; i < pool.operations.numberOfItems; ++i)
+            Apply(pool.operations[i], pool.componentId);
+        return;
+    }
+    // Several types: merge their lists by call order.
+    cursors_.assign(activePools_.size(), 0);
+    for (;;) {
+        std::size_t next = activePools_.size();
+        std::uint32_t nextSequence = 0;
+        for (std::size_t p = 0; p < activePools_.size(); ++p) {
+            const Detail::OperationPoolBase& pool = *activePools_[p];
+            if (cursors_[p] == pool.operations.numberOfItems) continue;
+            const std::uint32_t sequence = pool.operations[cursors_[p]].sequence;
+            if (next == activePools_.size() || sequence < nextSequence) {
+                next = p;
+                nextSequence = sequence;
+            }
+        }
+        if (next == activePools_.size()) return;
+        Detail::OperationPoolBase& pool = *activePools_[next];
+        Apply(pool.operations[cursors_[next]++], pool.componentId);
+    }
+}
+
+void EntityCommandBuffer::Apply(Detail::RecordedOperation& operation, int componentId) {
+    World& w = *world;
+    // Operations for entities that died meanwhile do nothing.
+    if (!w.IsEntityAlive(operation.entity)) return;
+    EntityData& slot = w.entityDataList[operation.entity.idx];
+    if (slot.pending < 0) {
+        const Archetype* from = w.ArchetypeOf(slot);
+        slot.pending = static_cast<std::int32_t>(changes_.size());
+        changes_.push_back(Change{
+            operation.entity, slot.archetypeNumber, componentId,
+            static_cast<std::uint8_t>(from != nullptr && from->ColumnOf(componentId) >= 0), -1});
+    }
+    Change& change = changes_[static_cast<std::size_t>(slot.pending)];
+    if (change.set < 0 && change.type != componentId) {
+        // A second type: from now on the whole set is kept.
+        BitSet set = w.MoveSource(slot).componentBitSet;
+        if (change.has)
+            set.SetBit(change.type);
+        else
+            set.ClearBit(change.type);
+        change.set = static_cast<std::int32_t>(sets_.size());
+        sets_.push_back(set);
+    }
+    bool has = change.set < 0 ? change.has != 0
+                              : sets_[static_cast<std::size_t>(change.set)].IsBitSet(componentId);
+    if (operation.removal == 0) {
+        operation.newComponent = has ? 0 : 1;
+        has = true;
+    } else {
+        has = false;
+    }
+    if (change.set < 0) {
+        change.has = has ? 1 : 0;
+    } else if (has) {
+        sets_[static_cast<std::size_t>(change.set)].SetBit(componentId);
+    } else {
+        sets_[static_cast<std::size_t>(change.set)].ClearBit(componentId);
+    }
+}
+
+void EntityCommandBuffer::MoveChangedEntities() {
+    World& w = *world;
+    for (const Change& change : changes_) {
+        if (!w.IsEntityAlive(change.entity)) continue;
+        const EntityData& slot = w.entityDataList[change.entity.idx];
+        Archetype& source = w.MoveSource(slot);
+        Detail::MovePlan* plan = nullptr;
+        if (change.set < 0 && slot.archetypeNumber == change.from) {
+            const bool had = source.ColumnOf(change.type) >= 0;
+            if (change.has != had)
+                plan = &w.Edge(source, change.type);
+            else if (slot.archetypeNumber < 0)
+                // Even an entity that ends without components now has an archetype.
+                plan = &w.PlanTo(source, *w.CreateArchetype(source.componentBitSet));
+        } else {
+            // The whole new set; or a hook moved the entity meanwhile, and the batch's change
+            // is made on top of where it is now.
+            BitSet set = change.set >= 0 ? sets_[static_cast<std::size_t>(change.set)]
+                                         : source.componentBitSet;
+            if (change.set < 0) {
+                if (change.has)
+                    set.SetBit(change.type);
+                else
+                    set.ClearBit(change.type);
+            }
+            Archetype& target = *w.CreateArchetype(set);
+            if (&target != &source) plan = &w.PlanTo(source, target);
+        }
+        if (plan == nullptr) continue;
+        if (plan != batchPlan_) {
+            MoveBatch();
+            batchPlan_ = plan;
+        }
+        batch_.push_back(change.entity);
+    }
+    MoveBatch();
+}
+
+void EntityCommandBuffer::MoveBatch() {
+    if (batch_.empty()) return;
+    Detail::MoveRows(*batchPlan_, batch_.data(), static_cast<int>(batch_.size()),
+                     world->entityDataList, moveScratch_);
+    batch_.clear();
+    batchPlan_ = nullptr;
+}
+
+void EntityCommandBuffer::Clear() {
+    EntityDataList& slots = world->entityDataList;
+    for (const Change& change : changes_) slots[change.entity.idx].pending = -1;
+    changes_.clear();
+    sets_.clear();
+    for (Detail::OperationPoolBase* pool : activePools_) {
+        pool->Clear();
+        pool->active = false;
+    }
+    activePools_.clear();
+    sequence_ = 0;
+}
+
+std::size_t EntityCommandBuffer::CapacityBytes() const {
+    std::size_t bytes = static_cast<std::size_t>(destroyedEntities.Capacity()) * sizeof(EntityId) +
+                        pools_.capacity() * sizeof(pools_[0]) +
+                        activePools_.capacity() * sizeof(void*) +
+                        changes_.capacity() * sizeof(Change) + sets_.capacity() * sizeof(BitSet) +
+                        cursors_.capacity() * sizeof(int) + batch_.capacity() * sizeof(EntityId) +
+                        moveScratch_.capacity() * sizeof(int);
+    for (const auto& pool : pools_)
+        if (pool) bytes += pool->CapacityBytes();
+    return bytes;
 }
 
 }  // namespace Korvan::Ecs

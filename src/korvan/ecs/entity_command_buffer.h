@@ -1,11 +1,19 @@
 // Structural changes recorded while the world is locked, played back in one batch when the
 // outermost iteration ends: destructions first, then the component sets of every recorded
 // addition and removal, then one archetype move per changed entity, then the values.
+//
+// Playback works type by type where the call order does not matter and in call order where
+// it does: the new sets are worked out in call order, entities move in the order of their first
+// recorded change (consecutive entities that take the same move go as one batch), and each
+// type's values are written in call order.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "korvan/ecs/bit_set.h"
 #include "korvan/ecs/component_id_manager.h"
 #include "korvan/ecs/ecs_dynamic_array.h"
 #include "korvan/ecs/entity.h"
@@ -14,31 +22,27 @@
 namespace Korvan::Ecs {
 
 class World;
+class Archetype;
 
-struct ComponentOperation {
-    IOperationPool* operationPool = nullptr;
-    int dataIdx = 0;
-    EntityId entityId;
-};
+namespace Detail {
+struct MovePlan;
+}  // namespace Detail
 
 class EntityCommandBuffer {
 public:
     explicit EntityCommandBuffer(World& world);
+    ~EntityCommandBuffer();
     EntityCommandBuffer(const EntityCommandBuffer&) = delete;
     EntityCommandBuffer& operator=(const EntityCommandBuffer&) = delete;
 
     template <class T>
     void AddComponent(EntityId entity, const T& component) {
-        AddOperationPool<T>& pool = GetAddOperationPool<T>();
-        const int idx = pool.Add(AddComponentOperation<T>{component, false});
-        componentOperations.Add() = ComponentOperation{&pool, idx, entity};
+        Pool<T>().RecordAddition(entity, sequence_++, component);
     }
 
     template <class T>
     void RemoveComponent(EntityId entity) {
-        RemoveOperationPool<T>& pool = GetRemoveOperationPool<T>();
-        const int idx = pool.Add(RemoveComponentOperation<T>{});
-        componentOperations.Add() = ComponentOperation{&pool, idx, entity};
+        Pool<T>().RecordRemoval(entity, sequence_++);
     }
 
     void DestroyEntity(EntityId entity) { destroyedEntities.Add() = entity; }
@@ -46,39 +50,63 @@ public:
     // Plays everything back and empties the buffer; the world is unlocked throughout.
     void ExecuteOperations();
 
-    template <class T>
-    AddOperationPool<T>& GetAddOperationPool() {
-        return Pool<AddOperationPool<T>>(addOperationPoolMap, ComponentInfo<T>::Id());
-    }
-    template <class T>
-    RemoveOperationPool<T>& GetRemoveOperationPool() {
-        return Pool<RemoveOperationPool<T>>(removeOperationPoolMap, ComponentInfo<T>::Id());
-    }
+    [[nodiscard]] std::size_t CapacityBytes() const;
 
-    // Indexed by component id; entries are created on the type's first recorded operation.
-    std::vector<std::unique_ptr<IOperationPool>> addOperationPoolMap;
-    std::vector<std::unique_ptr<IOperationPool>> removeOperationPoolMap;
     ECSDynamicArray<EntityId> destroyedEntities;
-    ECSDynamicArray<EntityId> changedEntities;
-    // Additions and removals of all types, in call order.
-    ECSDynamicArray<ComponentOperation> componentOperations;
-    World* world;
-    // Every pool that took part in a playback; each is listed once.
-    std::vector<IOperationPool*> usedOperationPools;
 
 private:
+    // An entity whose component set the batch changes.
+    struct Change {
+        EntityId entity;
+        // Its archetype's number when the batch began; -1 for none.
+        std::int32_t from;
+        // The first type the batch changes, and whether the entity ends with it.
+        std::int32_t type;
+        std::uint8_t has;
+        // Once a second type changes: the whole new set, in sets_; -1 before.
+        std::int32_t set;
+    };
+
+    template <class T>
+    Detail::OperationPool<T>& Pool() {
+        const int id = ComponentInfo<T>::Id();
+        KORVAN_ASSERT(id < static_cast<int>(pools_.size()),
+                      "component id beyond the command buffer's table");
+        std::unique_ptr<Detail::OperationPoolBase>& entry = pools_[static_cast<std::size_t>(id)];
+        if (!entry) entry = std::make_unique<Detail::OperationPool<T>>(id);
+        if (!entry->active) {
+            entry->active = true;
+            activePools_.push_back(entry.get());
+        }
+        return static_cast<Detail::OperationPool<T>&>(*entry);
+    }
+
+    // The new component sets, operation by operation in call order.
+    void CollectChanges();
+    void Apply(Detail::RecordedOperation& operation, int componentId);
+    // One move per changed entity, in order; runs of the same move go together.
+    void MoveChangedEntities();
+    void MoveBatch();
+    void Clear();
+
+    World* world;
+    // Indexed by component id; entries are created on the type's first recorded operation.
+    std::vector<std::unique_ptr<Detail::OperationPoolBase>> pools_;
+    // The pools holding operations of the batch, in the order they were first used.
+    std::vector<Detail::OperationPoolBase*> activePools_;
+    std::uint32_t sequence_ = 0;
+
+    // Playback's working storage, kept for the next batch.
+    std::vector<Change> changes_;
+    std::vector<BitSet> sets_;
+    std::vector<int> cursors_;
+    std::vector<EntityId> batch_;
+    Detail::MovePlan* batchPlan_ = nullptr;
+    std::vector<int> moveScratch_;
+
     // Playback walks the lists it would append to; a hook that started an iteration during
     // playback would corrupt them.
     bool playingBack_ = false;
-
-    template <class P>
-    static P& Pool(std::vector<std::unique_ptr<IOperationPool>>& map, int id) {
-        KORVAN_ASSERT(id < static_cast<int>(map.size()),
-                      "component id beyond the command buffer's table");
-        std::unique_ptr<IOperationPool>& entry = map[static_cast<std::size_t>(id)];
-        if (!entry) entry = std::make_unique<P>();
-        return static_cast<P&>(*entry);
-    }
 };
 
 }  // namespace Korvan::Ecs

@@ -1,37 +1,47 @@
 // Taking and freeing entity slots.
 #include "korvan/ecs/entity_data.h"
 
+#include <algorithm>
+
 namespace Korvan::Ecs {
 
 EntityDataList::EntityDataList(int initCapacity, int freeIndicesInitCapacity)
-    : items(initCapacity), freeIndices(freeIndicesInitCapacity) {
-    for (EntityData& slot : items.items)
-        slot.componentBitSet = BitSetFactory::CreateComponentBitSet();
+    : freeIndices(freeIndicesInitCapacity) {
+    const int pages = (std::max(initCapacity, 1) + kPageSize - 1) / kPageSize;
+    for (int p = 0; p < pages; ++p) AddPage();
+}
+
+void EntityDataList::AddPage() {
+    pages_.push_back(std::make_unique_for_overwrite<EntityData[]>(kPageSize));
 }
 
 EntityData& EntityDataList::Add(int& idx) {
     if (freeIndices.numberOfItems == 0) {
-        EntityData& slot = items.Add();
-        // Slots beyond the initial capacity get their set on first use.
-        if (slot.componentBitSet.NumberOfSets() == 0)
-            slot.componentBitSet = BitSetFactory::CreateComponentBitSet();
-        idx = items.numberOfItems - 1;
+        idx = numberOfItems_++;
+        if (static_cast<std::size_t>(idx >> kPageShift) == pages_.size()) AddPage();
+        EntityData& slot = (*this)[idx];
+        slot = EntityData{0, 0, -1, -1};
         return slot;
     }
     idx = freeIndices[--freeIndices.numberOfItems];
-    EntityData& slot = items[idx];
+    EntityData& slot = (*this)[idx];
     slot.generationId = -slot.generationId;
     return slot;
 }
 
 void EntityDataList::Free(int idx) {
     freeIndices.Add() = idx;
-    EntityData& slot = items[idx];
+    EntityData& slot = (*this)[idx];
     slot.generationId = ~slot.generationId;
-    slot.archetype = nullptr;
+    slot.archetypeNumber = -1;
     slot.archetypeIdx = -1;
-    slot.flag = 0;
-    slot.componentBitSet.ClearAll();
+    slot.pending = -1;
+}
+
+std::size_t EntityDataList::CapacityBytes() const {
+    return pages_.size() * kPageSize * sizeof(EntityData) +
+           pages_.capacity() * sizeof(std::unique_ptr<EntityData[]>) +
+           static_cast<std::size_t>(freeIndices.Capacity()) * sizeof(int);
 }
 
 }  // namespace Korvan::Ecs

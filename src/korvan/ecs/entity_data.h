@@ -1,30 +1,36 @@
 // The world's entity table: one slot per entity, reused through a free stack. Freeing a slot
 // turns its generation g into -g - 1 and reuse negates it into g + 1, so stale handles never
-// match a slot again.
+// match a slot again. Slots live in pages that never move, so growing the table copies
+// nothing, and a page is not cleared when it is allocated: a slot is written when taken.
 #pragma once
 
-#include "korvan/ecs/bit_set.h"
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "korvan/ecs/ecs_dynamic_array.h"
 
 namespace Korvan::Ecs {
 
-class Archetype;
-
+// Sixteen bytes; the entity's component set is its archetype's.
 struct EntityData {
     // 0 or more while live, negative while free.
-    int generationId = 0;
-    Archetype* archetype = nullptr;
-    // Row in archetype; -1 in a freed slot.
-    int archetypeIdx = 0;
-    // Owned by the slot for its whole life; freeing clears it.
-    BitSet componentBitSet;
-    // Free for the engine bridge; reset when the slot is freed.
-    int flag = 0;
+    std::int32_t generationId;
+    // Row in the archetype; -1 in a freed slot.
+    std::int32_t archetypeIdx;
+    // The archetype's number in its world; -1 for none (no component yet, or a free slot).
+    std::int32_t archetypeNumber;
+    // Command buffer playback's note of the entity's pending change; -1 otherwise.
+    std::int32_t pending;
 };
 
 class EntityDataList {
 public:
-    // Capacities below 1 are raised to 1. Every initial slot gets its bit set now.
+    static constexpr int kPageShift = 10;
+    static constexpr int kPageSize = 1 << kPageShift;
+
+    // Capacities below 1 are raised to 1; pages for initCapacity slots exist from the start.
     EntityDataList(int initCapacity, int freeIndicesInitCapacity);
 
     // Takes a slot: the last one freed, else a new one at the end.
@@ -32,11 +38,24 @@ public:
     void Free(int idx);
 
     // No check against the number of slots in use.
-    EntityData& operator[](int i) { return items[i]; }
-    const EntityData& operator[](int i) const { return items[i]; }
+    EntityData& operator[](int i) {
+        return pages_[static_cast<std::size_t>(i >> kPageShift)][i & (kPageSize - 1)];
+    }
+    const EntityData& operator[](int i) const {
+        return pages_[static_cast<std::size_t>(i >> kPageShift)][i & (kPageSize - 1)];
+    }
 
-    ECSDynamicArray<EntityData> items;
+    // Slots ever taken (live and free).
+    [[nodiscard]] int NumberOfItems() const { return numberOfItems_; }
+    [[nodiscard]] std::size_t CapacityBytes() const;
+
     ECSDynamicArray<int> freeIndices;
+
+private:
+    void AddPage();
+
+    std::vector<std::unique_ptr<EntityData[]>> pages_;
+    int numberOfItems_ = 0;
 };
 
 }  // namespace Korvan::Ecs

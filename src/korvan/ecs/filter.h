@@ -118,23 +118,30 @@ Filter Filter::For(F&& iterator) const {
 
 template <bool WithEntity, class F, class... Ts, std::size_t... I>
 void Filter::Walk(F& iterator, Archetype& archetype, int n, std::index_sequence<I...>) const {
-    constexpr int kChunk = ComponentPool<TagComp>::kChunkSize;
+    constexpr int kChunk = Archetype::kChunkSize;
     std::tuple<ComponentPool<Ts>*...> pools{archetype.GetComponentPool<Ts>()...};
     ComponentPool<TagComp>* tagPool = tag != 0 ? archetype.GetComponentPool<TagComp>() : nullptr;
-    // Chunks never move, so one chunk's storage is held while its rows are visited; the
-    // entity list may grow (and move) under a callback, so it is indexed afresh.
+    // Chunks never move, so one chunk's storage is held while its rows are visited, even if a
+    // callback makes the archetype grow.
     for (int start = 0; start < n; start += kChunk) {
-        const int end = n - start < kChunk ? n : start + kChunk;
+        const int count = n - start < kChunk ? n - start : kChunk;
         [[maybe_unused]] const int chunk = start / kChunk;
         std::tuple<Ts*...> columns{std::get<I>(pools)->components.Chunk(chunk)...};
-        for (int r = start; r < end; ++r) {
-            if (tagPool != nullptr && (*tagPool)[r].tagHash != tag) continue;
+        [[maybe_unused]] const EntityId* ids = archetype.entities.Chunk(chunk);
+        auto visit = [&](int j) {
             if constexpr (WithEntity) {
-                Entity entity = archetype.entities[r];
-                iterator(entity, std::get<I>(columns)[r - start]...);
+                Entity entity(world, ids[j]);
+                iterator(entity, std::get<I>(columns)[j]...);
             } else {
-                iterator(std::get<I>(columns)[r - start]...);
+                iterator(std::get<I>(columns)[j]...);
             }
+        };
+        if (tagPool == nullptr) {
+            for (int j = 0; j < count; ++j) visit(j);
+        } else {
+            const TagComp* tags = tagPool->components.Chunk(chunk);
+            for (int j = 0; j < count; ++j)
+                if (tags[j].tagHash == tag) visit(j);
         }
     }
 }

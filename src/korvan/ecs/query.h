@@ -22,13 +22,16 @@ public:
 
     // "Query +A,B, -C, 2 archetypes" for debugging.
     std::string ToString() const;
+    [[nodiscard]] std::size_t CapacityBytes() const {
+        return sizeof(*this) + archetypes.capacity() * sizeof(Archetype*) +
+               archetypeEntityNumberBuffer.capacity() * sizeof(int);
+    }
 
     const ComponentMask componentMask;
     // Archetype creation order.
     std::vector<Archetype*> archetypes;
     // Row counts captured at the start of the latest iteration, one per archetype.
     std::vector<int> archetypeEntityNumberBuffer;
-    std::vector<std::string> callers;
 };
 
 }  // namespace Korvan::Ecs

@@ -25,26 +25,28 @@ EntityCommandBuffer& WorldAccess::CommandBuffer(World& world) {
 int WorldAccess::LockCount(const World& world) {
     return world.componentOperationLock;
 }
-EntityData* WorldAccess::LiveSlot(World& world, EntityId entityId) {
-    return world.IsEntityAlive(entityId) ? &world.entityDataList[entityId.idx] : nullptr;
-}
-EntityData* LiveSlot(World& world, EntityId entityId) {
-    return WorldAccess::LiveSlot(world, entityId);
+
+Row WorldAccess::PlaceOf(const World& world, int idx) {
+    const EntityData& slot = world.entityDataList[idx];
+    return Row{world.ArchetypeOf(slot), slot.archetypeIdx};
 }
 
 Row WorldAccess::AddComponentSet(World& world, EntityId entityId, const BitSet& added) {
-    KORVAN_ASSERT(world.IsEntityAlive(entityId), "AddComponentSet on an entity that is not alive");
-    EntityData& d = world.entityDataList[entityId.idx];
-    for (int id : added.Iterate()) d.componentBitSet.SetBit(id);
-    Archetype* archetype = world.CreateArchetype(d.componentBitSet);
-    if (archetype != d.archetype) world.ChangeArchetype(entityId, archetype);
-    return Row{d.archetype, d.archetypeIdx};
+    EntityData* slot = world.LiveSlot(entityId);
+    KORVAN_ASSERT(slot != nullptr, "AddComponentSet on an entity that is not alive");
+    const Archetype& from = world.MoveSource(*slot);
+    BitSet set = from.componentBitSet;
+    set.Add(added);
+    if (slot->archetypeNumber < 0 || !set.IsSame(from.componentBitSet))
+        world.MoveToSet(entityId, *slot, set);
+    return Row{world.ArchetypeOf(*slot), slot->archetypeIdx};
 }
 
 }  // namespace Detail
 
 World::World(int entityCapacity)
     : entityDataList(std::max(entityCapacity, 1), std::max(entityCapacity / 4, 1)),
+      nowhere_(BitSetFactory::CreateComponentBitSet()),
       entityCommandBuffer(*this) {
     ComponentIdManager::Init();
 }
@@ -63,31 +65,12 @@ void World::DestroyEntity(EntityId entityId) {
         return;
     }
     // A second destruction would push the slot twice on the free stack and undo its generation.
-    if (!IsEntityAlive(entityId)) return;
-    EntityData& d = entityDataList[entityId.idx];
-    if (Archetype* archetype = d.archetype) {
-        const int r = d.archetypeIdx;
-        for (auto& pool : archetype->componentPools) pool->SwapAndRemove(r);
-        RemoveEntityRow(*archetype, r);
-    }
+    EntityData* slot = LiveSlot(entityId);
+    if (slot == nullptr) return;
+    if (Archetype* archetype = ArchetypeOf(*slot))
+        Detail::TakeOutRow(*archetype, slot->archetypeIdx, archetype->removal,
+                           archetype->allColumns, -1, entityDataList);
     entityDataList.Free(entityId.idx);
-}
-
-void World::RemoveEntityRow(Archetype& archetype, int r) {
-    ECSDynamicArray<Entity>& entities = archetype.entities;
-    const int last = entities.numberOfItems - 1;
-    entities[r] = entities[last];
-    entities.numberOfItems = last;
-    entities[last] = Entity();
-    if (r != last) entityDataList[entities[r].id.idx].archetypeIdx = r;
-}
-
-int World::AliveCount() const {
-    return entityDataList.items.numberOfItems - entityDataList.freeIndices.numberOfItems;
-}
-
-int World::ArchetypeCount() const {
-    return static_cast<int>(archetypeMap.archetypes.size());
 }
 
 void World::UnlockComponentOperation() {
@@ -95,40 +78,28 @@ void World::UnlockComponentOperation() {
     if (--componentOperationLock == 0) entityCommandBuffer.ExecuteOperations();
 }
 
-void World::ChangeArchetype(EntityId entityId, Archetype* newArchetype) {
-    EntityData& d = entityDataList[entityId.idx];
-    Archetype* oldArchetype = d.archetype;
-    const int oldRow = d.archetypeIdx;
-    KORVAN_ASSERT(oldArchetype != newArchetype, "ChangeArchetype into the entity's own archetype");
+Detail::MovePlan& World::NewEdge(Archetype& from, int componentId) {
+    BitSet set = from.componentBitSet;
+    if (set.IsBitSet(componentId))
+        set.ClearBit(componentId);
+    else
+        set.SetBit(componentId);
+    Detail::MovePlan& plan = PlanTo(from, *CreateArchetype(set));
+    from.edges[static_cast<std::size_t>(componentId)] = &plan;
+    return plan;
+}
 
-    newArchetype->entities.Add() = Entity(this, entityId);
-    d.archetype = newArchetype;
-    d.archetypeIdx = newArchetype->entities.numberOfItems - 1;
-    for (auto& pool : newArchetype->componentPools) pool->AddComponent();
-    if (oldArchetype == nullptr) return;
+Detail::MovePlan& World::PlanTo(Archetype& from, Archetype& to) {
+    for (const auto& plan : from.plans)
+        if (plan->target == &to) return *plan;
+    from.plans.push_back(
+        std::make_unique<Detail::MovePlan>(&from == &nowhere_ ? nullptr : &from, to));
+    return *from.plans.back();
+}
 
-    // Both id lists ascend: shared types move their value, types only in the old set leave
-    // (with their Reset hook), types only in the new set stay unwritten for the caller.
-    const std::vector<int>& oldIds = oldArchetype->componentIds;
-    const std::vector<int>& newIds = newArchetype->componentIds;
-    std::size_t j = 0;
-    std::size_t i = 0;
-    while (j < oldIds.size() && i < newIds.size()) {
-        if (oldIds[j] < newIds[i]) {
-            oldArchetype->componentPools[j]->SwapAndRemove(oldRow);
-            ++j;
-        } else if (oldIds[j] == newIds[i]) {
-            newArchetype->componentPools[i]->CopyComponentData(*oldArchetype->componentPools[j],
-                                                               oldRow, d.archetypeIdx);
-            oldArchetype->componentPools[j]->SwapAndRemoveComponentMoved(oldRow);
-            ++i;
-            ++j;
-        } else {
-            ++i;
-        }
-    }
-    for (; j < oldIds.size(); ++j) oldArchetype->componentPools[j]->SwapAndRemove(oldRow);
-    RemoveEntityRow(*oldArchetype, oldRow);
+int World::MoveToSet(EntityId entityId, EntityData& slot, const BitSet& set) {
+    Archetype& to = *CreateArchetype(set);
+    return Detail::MoveRow(PlanTo(MoveSource(slot), to), entityId, entityDataList);
 }
 
 Archetype* World::CreateArchetype(const BitSet& componentBitSet) {
@@ -154,6 +125,22 @@ void World::UpdateQueries(Archetype* newArchetype) {
     for (const auto& query : queries)
         if (query->componentMask.IsCompatible(newArchetype->componentBitSet))
             query->AddArchetype(newArchetype);
+}
+
+int World::AliveCount() const {
+    return entityDataList.NumberOfItems() - entityDataList.freeIndices.numberOfItems;
+}
+
+int World::ArchetypeCount() const {
+    return static_cast<int>(archetypeMap.archetypes.size());
+}
+
+std::size_t World::CapacityBytes() const {
+    std::size_t bytes = sizeof(*this) + entityDataList.CapacityBytes() + nowhere_.CapacityBytes() +
+                        entityCommandBuffer.CapacityBytes();
+    for (const auto& archetype : archetypeMap.archetypes) bytes += archetype->CapacityBytes();
+    for (const auto& query : queries) bytes += query->CapacityBytes();
+    return bytes;
 }
 
 }  // namespace Korvan::Ecs

@@ -1,9 +1,16 @@
 // The world of one level: its entities, their components stored in archetypes, the queries
 // filters run on, the command buffer that defers structural changes during iterations, and
 // the shared objects injected for the systems. Building filters (world.Q()) is in filter.h.
+//
+//   World world(64);
+//   Entity car = world.CreateEntity(Position{0, 0, 2}, Speed{8});   // one move, both values
+//   car.AddComponent<Parked>();                                       // or AddComponents<A, B>
+//   world.Q().Exclude<Parked>().For<Position, Speed>([](Position& p, Speed& s) { ... });
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +21,7 @@
 #include "korvan/ecs/entity.h"
 #include "korvan/ecs/entity_command_buffer.h"
 #include "korvan/ecs/entity_data.h"
+#include "korvan/ecs/move_plan.h"
 #include "korvan/ecs/query.h"
 #include "korvan/ecs/type_key.h"
 #include "platform/log/assert.h"
@@ -39,13 +47,18 @@ struct WorldAccess {
     static const std::vector<std::unique_ptr<Query>>& Queries(const World& world);
     static EntityCommandBuffer& CommandBuffer(World& world);
     static int LockCount(const World& world);
-    // The slot of a live entity, or none.
-    static EntityData* LiveSlot(World& world, EntityId entityId);
+    // The archetype (none before the first component, and for a free slot) and row of a slot.
+    static Row PlaceOf(const World& world, int idx);
     // Gives a live entity every type of the set it lacks in one move, immediate even while
     // locked, and returns its row: the columns it did not have before are the caller's to
     // write. New archetypes are offered to the queries.
     static Row AddComponentSet(World& world, EntityId entityId, const BitSet& added);
 };
+
+template <class... Ts>
+inline constexpr bool kDistinct = true;
+template <class T, class... Ts>
+inline constexpr bool kDistinct<T, Ts...> = (!std::is_same_v<T, Ts> && ...) && kDistinct<Ts...>;
 }  // namespace Detail
 
 class World {
@@ -58,6 +71,11 @@ public:
 
     // Never deferred, also not during an iteration.
     [[nodiscard]] Entity CreateEntity();
+    // A new entity with these components, moved once into the archetype of exactly this set;
+    // each value is written as AddComponent writes a new one. While locked the entity exists
+    // at once and its components are recorded like additions.
+    template <class T, class... Ts>
+    [[nodiscard]] Entity CreateEntity(const T& component, const Ts&... components);
     // Deferred while locked. A handle that is no longer alive leaves the slot alone.
     void DestroyEntity(EntityId entityId);
 
@@ -65,6 +83,10 @@ public:
     // handle that is no longer alive.
     template <class T>
     void AddComponent(EntityId entityId, const T& componentValue);
+    // AddComponent of each, with a single move to the final archetype (no archetype of a
+    // part of the set is made on the way).
+    template <class... Ts>
+    void AddComponents(EntityId entityId, const Ts&... componentValues);
     // Removes T if present. Deferred while locked; ignored for a dead handle.
     template <class T>
     void RemoveComponent(EntityId entityId);
@@ -76,7 +98,8 @@ public:
     [[nodiscard]] T& GetComponent(EntityId entity);
 
     [[nodiscard]] bool IsEntityAlive(EntityId entity) const {
-        return entity.idx >= 0 && entity.idx < entityDataList.items.numberOfItems &&
+        return static_cast<unsigned>(entity.idx) <
+                   static_cast<unsigned>(entityDataList.NumberOfItems()) &&
                entityDataList[entity.idx].generationId == entity.generationId;
     }
 
@@ -96,26 +119,58 @@ public:
     // For overlays and diagnostics.
     [[nodiscard]] int AliveCount() const;
     [[nodiscard]] int ArchetypeCount() const;
+    // Bytes the world holds for its entities, archetypes, queries and command buffer. Storage
+    // never shrinks or moves, so this is also the most it has held.
+    [[nodiscard]] std::size_t CapacityBytes() const;
 
 private:
     friend class Filter;
     friend class EntityCommandBuffer;
+    template <class T>
+    friend class Detail::OperationPool;
     friend struct Detail::WorldAccess;
 
-    // Immediate whatever the lock: the new archetype's columns that the entity did not carry
-    // before are left for the caller to write.
-    void ChangeArchetype(EntityId entityId, Archetype* newArchetype);
-    Archetype* CreateArchetype(const BitSet& componentBitSet);
-    // Takes row r out of the archetype, filling it with the last row; the slot of the entity
-    // moved into r learns its new row. Each column's value leaves through its own pool.
-    void RemoveEntityRow(Archetype& archetype, int r);
+    EntityData* LiveSlot(EntityId entityId) {
+        return IsEntityAlive(entityId) ? &entityDataList[entityId.idx] : nullptr;
+    }
+    // None for an entity without components.
+    Archetype* ArchetypeOf(const EntityData& slot) const {
+        return slot.archetypeNumber < 0
+                   ? nullptr
+                   : archetypeMap.archetypes[static_cast<std::size_t>(slot.archetypeNumber)].get();
+    }
+    // Where a move of the entity starts: an entity without components starts from nowhere,
+    // whose edges lead to the archetypes of one type.
+    Archetype& MoveSource(const EntityData& slot) {
+        Archetype* archetype = ArchetypeOf(slot);
+        return archetype != nullptr ? *archetype : nowhere_;
+    }
+    template <class T>
+    static ComponentPool<T>& PoolAt(const Archetype& archetype, int column) {
+        return static_cast<ComponentPool<T>&>(
+            *archetype.componentPools[static_cast<std::size_t>(column)]);
+    }
 
+    // The move that adds (or removes) one type, worked out the first time it is taken.
+    Detail::MovePlan& Edge(Archetype& from, int componentId) {
+        Detail::MovePlan* plan = from.edges[static_cast<std::size_t>(componentId)];
+        return plan != nullptr ? *plan : NewEdge(from, componentId);
+    }
+    Detail::MovePlan& NewEdge(Archetype& from, int componentId);
+    // The move from one archetype (nowhere_ for an entity without components) to another.
+    Detail::MovePlan& PlanTo(Archetype& from, Archetype& to);
+    // Moves the entity into the archetype of `set` (found or created) and returns its row.
+    int MoveToSet(EntityId entityId, EntityData& slot, const BitSet& set);
+
+    Archetype* CreateArchetype(const BitSet& componentBitSet);
     Query* GetQuery(const ComponentMask& componentMaskRef);
     // Offers a newly created archetype to every query.
     void UpdateQueries(Archetype* newArchetype);
 
     EntityDataList entityDataList;
     ArchetypeMap archetypeMap;
+    // Stands for "no archetype yet": it holds no rows, only the edges out of nothing.
+    Archetype nowhere_;
     std::vector<std::unique_ptr<Query>> queries;
     EntityCommandBuffer entityCommandBuffer;
     std::unordered_map<ComponentMask, Query*, ComponentMaskHash> queryMap;
@@ -123,25 +178,62 @@ private:
     int componentOperationLock = 0;
 };
 
+template <class T, class... Ts>
+Entity World::CreateEntity(const T& component, const Ts&... components) {
+    const Entity entity = CreateEntity();
+    AddComponents<T, Ts...>(entity.id, component, components...);
+    return entity;
+}
+
 template <class T>
 void World::AddComponent(EntityId entityId, const T& componentValue) {
     if (componentOperationLock > 0) {
         entityCommandBuffer.AddComponent<T>(entityId, componentValue);
         return;
     }
-    if (!IsEntityAlive(entityId)) return;
+    EntityData* slot = LiveSlot(entityId);
+    if (slot == nullptr) return;
     const int c = ComponentInfo<T>::Id();
-    EntityData& d = entityDataList[entityId.idx];
-    if (d.componentBitSet.IsBitSet(c)) {
-        (*d.archetype->GetComponentPool<T>())[d.archetypeIdx] = componentValue;
+    Archetype& from = MoveSource(*slot);
+    if (const int column = from.ColumnOf(c); column >= 0) {
+        PoolAt<T>(from, column)[slot->archetypeIdx] = componentValue;
         return;
     }
-    d.componentBitSet.SetBit(c);
-    bool created = false;
-    Archetype* newArchetype = archetypeMap.GetArchetype(d.componentBitSet, created);
-    ChangeArchetype(entityId, newArchetype);
-    d.archetype->GetComponentPool<T>()->SetNewComponent(d.archetypeIdx, componentValue);
-    if (created) UpdateQueries(newArchetype);
+    const Detail::MovePlan& plan = Edge(from, c);
+    const int row = Detail::MoveRow(plan, entityId, entityDataList);
+    PoolAt<T>(*plan.target, plan.target->ColumnOf(c)).SetNewComponent(row, componentValue);
+}
+
+template <class... Ts>
+void World::AddComponents(EntityId entityId, const Ts&... componentValues) {
+    static_assert(sizeof...(Ts) > 0, "AddComponents of no type");
+    static_assert(Detail::kDistinct<Ts...>, "AddComponents names a type twice");
+    if (componentOperationLock > 0) {
+        (entityCommandBuffer.AddComponent<Ts>(entityId, componentValues), ...);
+        return;
+    }
+    EntityData* slot = LiveSlot(entityId);
+    if (slot == nullptr) return;
+    Archetype& from = MoveSource(*slot);
+    const bool present[] = {(from.ColumnOf(ComponentInfo<Ts>::Id()) >= 0)...};
+    BitSet set = from.componentBitSet;
+    (set.SetBit(ComponentInfo<Ts>::Id()), ...);
+    Archetype* to = &from;
+    int row = slot->archetypeIdx;
+    if (!set.IsSame(from.componentBitSet)) {
+        row = MoveToSet(entityId, *slot, set);
+        to = ArchetypeOf(*slot);
+    }
+    std::size_t k = 0;
+    (
+        [&] {
+            ComponentPool<Ts>& pool = PoolAt<Ts>(*to, to->ColumnOf(ComponentInfo<Ts>::Id()));
+            if (present[k++])
+                pool[row] = componentValues;
+            else
+                pool.SetNewComponent(row, componentValues);
+        }(),
+        ...);
 }
 
 template <class T>
@@ -150,30 +242,50 @@ void World::RemoveComponent(EntityId entityId) {
         entityCommandBuffer.RemoveComponent<T>(entityId);
         return;
     }
-    if (!IsEntityAlive(entityId)) return;
+    EntityData* slot = LiveSlot(entityId);
+    if (slot == nullptr) return;
+    Archetype* from = ArchetypeOf(*slot);
     const int c = ComponentInfo<T>::Id();
-    EntityData& d = entityDataList[entityId.idx];
-    if (!d.componentBitSet.IsBitSet(c)) return;
-    d.componentBitSet.ClearBit(c);
-    bool created = false;
-    Archetype* newArchetype = archetypeMap.GetArchetype(d.componentBitSet, created);
-    ChangeArchetype(entityId, newArchetype);
-    if (created) UpdateQueries(newArchetype);
+    if (from == nullptr || from->ColumnOf(c) < 0) return;
+    Detail::MoveRow(Edge(*from, c), entityId, entityDataList);
 }
 
 template <class T>
 bool World::HasComponent(EntityId entity) const {
-    return IsEntityAlive(entity) &&
-           entityDataList[entity.idx].componentBitSet.IsBitSet(ComponentInfo<T>::Id());
+    if (!IsEntityAlive(entity)) return false;
+    const Archetype* archetype = ArchetypeOf(entityDataList[entity.idx]);
+    return archetype != nullptr && archetype->componentBitSet.IsBitSet(ComponentInfo<T>::Id());
 }
 
 template <class T>
 T& World::GetComponent(EntityId entity) {
     KORVAN_ASSERT(IsEntityAlive(entity), "GetComponent on an entity that is not alive");
-    EntityData& d = entityDataList[entity.idx];
-    KORVAN_ASSERT(d.archetype != nullptr && d.componentBitSet.IsBitSet(ComponentInfo<T>::Id()),
-                  "GetComponent of a component the entity does not have");
-    return (*d.archetype->GetComponentPool<T>())[d.archetypeIdx];
+    const EntityData& slot = entityDataList[entity.idx];
+    const Archetype* archetype = ArchetypeOf(slot);
+    const int column = archetype != nullptr ? archetype->ColumnOf(ComponentInfo<T>::Id()) : -1;
+    KORVAN_ASSERT(column >= 0, "GetComponent of a component the entity does not have");
+    return PoolAt<T>(*archetype, column)[slot.archetypeIdx];
+}
+
+template <class T>
+void Detail::OperationPool<T>::WriteValues(World& world) {
+    int value = 0;
+    for (int i = 0; i < operations.numberOfItems; ++i) {
+        const RecordedOperation& operation = operations[i];
+        if (operation.removal != 0) continue;
+        const T& componentValue = values[value++];
+        if (!world.IsEntityAlive(operation.entity)) continue;
+        const EntityData& slot = world.entityDataList[operation.entity.idx];
+        const Archetype* archetype = world.ArchetypeOf(slot);
+        // Removed again later in the same batch: nothing to write.
+        const int column = archetype != nullptr ? archetype->ColumnOf(componentId) : -1;
+        if (column < 0) continue;
+        ComponentPool<T>& pool = World::PoolAt<T>(*archetype, column);
+        if (operation.newComponent != 0)
+            pool.SetNewComponent(slot.archetypeIdx, componentValue);
+        else
+            pool[slot.archetypeIdx] = componentValue;
+    }
 }
 
 template <class T>
@@ -193,6 +305,12 @@ template <class T>
 void Entity::AddComponent(const T& componentValue) const {
     KORVAN_ASSERT(world != nullptr, "AddComponent on a handle without a world");
     world->AddComponent<T>(id, componentValue);
+}
+
+template <class... Ts>
+void Entity::AddComponents(const Ts&... componentValues) const {
+    KORVAN_ASSERT(world != nullptr, "AddComponents on a handle without a world");
+    world->AddComponents<Ts...>(id, componentValues...);
 }
 
 template <class T>

@@ -37,7 +37,7 @@ public:
 class Note : public Platform::Script {};
 
 int ComponentCount(Ecs::World& world, Entity e) {
-    const Ecs::Archetype* archetype = Ecs::Detail::WorldAccess::Slots(world)[e.id.idx].archetype;
+    const Ecs::Archetype* archetype = Ecs::Detail::WorldAccess::PlaceOf(world, e.id.idx).archetype;
     return archetype == nullptr ? 0 : static_cast<int>(archetype->componentIds.size());
 }
 

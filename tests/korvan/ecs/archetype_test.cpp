@@ -1,6 +1,8 @@
 // Archetypes and the archetype map: set lookup, column order, moves between archetypes.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ecs_test_support.h"
 #include "korvan/ecs/world.h"
 
@@ -10,6 +12,7 @@ namespace {
 using Testing::A;
 using Testing::B;
 using Testing::C;
+using Testing::D;
 using Testing::EcsTest;
 using Testing::Hooked;
 using Testing::PlaceOf;
@@ -112,6 +115,56 @@ TEST_F(ArchetypeTest, MovingCopiesSharedValuesAndFillsTheOldRow) {
     EXPECT_EQ(PlaceOf(world, e[2]).row, 0);
     EXPECT_EQ(e[2].GetComponent<B>().value, 20);
     for (auto& pool : ab->componentPools) EXPECT_EQ(pool->Count(), 2);
+}
+
+TEST_F(ArchetypeTest, MovesAcrossChunksKeepEveryValueAndRow) {
+    // 200 rows span four chunks of 64; moving inner rows out pulls last rows across chunks.
+    World world;
+    std::vector<Entity> all;
+    for (int i = 0; i < 200; ++i) all.push_back(world.CreateEntity(A{i}, B{i * 10}));
+    for (int i = 0; i < 200; i += 3) all[static_cast<std::size_t>(i)].AddComponent<C>({i + 1});
+    for (int i = 1; i < 200; i += 7) all[static_cast<std::size_t>(i)].RemoveComponent<B>();
+    for (int i = 0; i < 200; ++i) {
+        const Entity e = all[static_cast<std::size_t>(i)];
+        ASSERT_EQ(e.GetComponent<A>().value, i);
+        ASSERT_EQ(e.HasComponent<B>(), i % 7 != 1);
+        if (i % 7 != 1) {
+            ASSERT_EQ(e.GetComponent<B>().value, i * 10);
+        }
+        ASSERT_EQ(e.HasComponent<C>(), i % 3 == 0);
+        if (i % 3 == 0) {
+            ASSERT_EQ(e.GetComponent<C>().value, i + 1);
+        }
+        const Detail::Row place = PlaceOf(world, e);
+        ASSERT_EQ(place.archetype->EntityIdAt(place.row), e.id);
+    }
+}
+
+TEST_F(ArchetypeTest, AnEdgeTakenAgainAfterLaterArchetypesLeadsToTheSameArchetype) {
+    World world;
+    const Entity first = world.CreateEntity(A{1});
+    first.AddComponent<B>({2});  // the edge {A} -> {A, B} is worked out here
+    const Archetype* ab = PlaceOf(world, first).archetype;
+    // Archetypes made afterwards, a query among them, do not disturb the edge.
+    int seen = 0;
+    world.Q().For<B>([&](B&) { ++seen; });
+    for (int i = 0; i < 5; ++i) {
+        const Entity other = world.CreateEntity(A{10 + i});
+        other.AddComponent<C>({i});
+        if (i % 2 == 0) other.AddComponent<D>({i});
+    }
+    const Entity second = world.CreateEntity(A{3});
+    second.AddComponent<B>({4});
+    EXPECT_EQ(PlaceOf(world, second).archetype, ab);
+    EXPECT_EQ(second.GetComponent<A>().value, 3);
+    EXPECT_EQ(second.GetComponent<B>().value, 4);
+    EXPECT_EQ(first.GetComponent<B>().value, 2);
+    seen = 0;
+    world.Q().For<B>([&](B&) { ++seen; });
+    EXPECT_EQ(seen, 2);
+    // And back the other way: the removal edge of B leads to {A}, where the others began.
+    second.RemoveComponent<B>();
+    EXPECT_EQ(PlaceOf(world, second).archetype->ToString(), "A,");
 }
 
 TEST_F(ArchetypeTest, ATypeLeavingAMoveRunsItsResetHookOnce) {

@@ -41,9 +41,8 @@ inline void RegisterTestComponents() {
 
 // Where the world keeps an entity's values: its archetype (none before its first component)
 // and row.
-inline Detail::Row PlaceOf(World& world, Entity e) {
-    const EntityData& d = Detail::WorldAccess::Slots(world)[e.id.idx];
-    return Detail::Row{d.archetype, d.archetypeIdx};
+inline Detail::Row PlaceOf(const World& world, Entity e) {
+    return Detail::WorldAccess::PlaceOf(world, e.id.idx);
 }
 
 class EcsTest : public ::testing::Test {

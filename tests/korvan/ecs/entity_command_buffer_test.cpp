@@ -169,6 +169,45 @@ TEST_F(CommandBufferTest, DestructionsComeFirstAndRowsStayConsistent) {
     EXPECT_EQ(world.CreateEntity().id, (EntityId{4, 1}));
 }
 
+TEST_F(CommandBufferTest, EntitiesTakingOneMoveGoTogetherAndEndInTheSameRowsAsOneByOne) {
+    // The hook changes what is stored; every new value goes through it.
+    ComponentPool<Hooked>::Assign = [](Hooked& stored, const Hooked& value) {
+        ++g_assigns;
+        stored.value = value.value + 1000;
+    };
+    auto populate = [](World& world) {
+        std::vector<Entity> all;
+        for (int i = 0; i < 150; ++i) all.push_back(world.CreateEntity(A{i}, B{i}));
+        return all;
+    };
+    // Every other entity gets Hooked: one edge, taken by 75 entities spread over 3 chunks.
+    World batched;
+    const std::vector<Entity> inBatch = populate(batched);
+    g_assigns = 0;
+    batched.Q().For<A>([](Entity e, A& a) {
+        if (a.value % 2 == 0) e.AddComponent<Hooked>({a.value});
+    });
+    EXPECT_EQ(g_assigns, 75);
+    World oneByOne;
+    const std::vector<Entity> direct = populate(oneByOne);
+    for (int i = 0; i < 150; i += 2) direct[static_cast<std::size_t>(i)].AddComponent<Hooked>({i});
+
+    for (int i = 0; i < 150; ++i) {
+        const Entity e = inBatch[static_cast<std::size_t>(i)];
+        ASSERT_EQ(e.GetComponent<A>().value, i);
+        ASSERT_EQ(e.GetComponent<B>().value, i);
+        ASSERT_EQ(e.HasComponent<Hooked>(), i % 2 == 0);
+        if (i % 2 == 0) {
+            ASSERT_EQ(e.GetComponent<Hooked>().value, i + 1000);
+        }
+        // The same archetype and row as the entity moved on its own.
+        const Detail::Row place = PlaceOf(batched, e);
+        const Detail::Row expected = PlaceOf(oneByOne, direct[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(place.archetype->ToString(), expected.archetype->ToString()) << i;
+        ASSERT_EQ(place.row, expected.row) << i;
+    }
+}
+
 TEST_F(CommandBufferTest, AdditionsForEntitiesCreatedInTheSameIteration) {
     World world;
     world.CreateEntity().AddComponent<B>();
@@ -181,26 +220,25 @@ TEST_F(CommandBufferTest, AdditionsForEntitiesCreatedInTheSameIteration) {
     EXPECT_EQ(fresh.GetComponent<A>().value, 7);
 }
 
-TEST_F(CommandBufferTest, OperationPoolsAreCreatedOnceAndReused) {
+TEST_F(CommandBufferTest, OperationStorageIsMadeOnceAndReused) {
     World world;
     const Entity e = world.CreateEntity();
     e.AddComponent<B>();
-    EntityCommandBuffer& buffer = Detail::WorldAccess::CommandBuffer(world);
-    EXPECT_EQ(buffer.addOperationPoolMap[static_cast<std::size_t>(ComponentInfo<A>::id)], nullptr);
+    const EntityCommandBuffer& buffer = Detail::WorldAccess::CommandBuffer(world);
+    const std::size_t unused = buffer.CapacityBytes();
     world.Q().For<B>([](Entity v, B&) { v.AddComponent<A>({1}); });
-    IOperationPool* pool =
-        buffer.addOperationPoolMap[static_cast<std::size_t>(ComponentInfo<A>::id)].get();
-    ASSERT_NE(pool, nullptr);
-    EXPECT_EQ(buffer.GetAddOperationPool<A>().operations.numberOfItems, 0);
-    world.Q().For<B>([](Entity v, B&) {
-        v.RemoveComponent<A>();
-        v.AddComponent<A>({2});
-    });
-    EXPECT_EQ(buffer.addOperationPoolMap[static_cast<std::size_t>(ComponentInfo<A>::id)].get(),
-              pool);
-    EXPECT_EQ(buffer.usedOperationPools.size(), 2u);
-    EXPECT_EQ(buffer.componentOperations.numberOfItems, 0);
-    EXPECT_EQ(e.GetComponent<A>().value, 2);
+    // The first recorded addition of A made A's storage.
+    const std::size_t warm = buffer.CapacityBytes();
+    EXPECT_GT(warm, unused);
+    EXPECT_EQ(e.GetComponent<A>().value, 1);
+    for (int value : {2, 3}) {
+        world.Q().For<B>([value](Entity v, B&) {
+            v.RemoveComponent<A>();
+            v.AddComponent<A>({value});
+        });
+        EXPECT_EQ(buffer.CapacityBytes(), warm);
+        EXPECT_EQ(e.GetComponent<A>().value, value);
+    }
 }
 
 TEST_F(CommandBufferTest, AnExplicitLockDefersLikeAnIteration) {

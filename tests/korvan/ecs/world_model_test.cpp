@@ -333,7 +333,7 @@ private:
         EXPECT_EQ(g_assigns, assigns_);
         EXPECT_EQ(g_resets, resets_);
         const EntityDataList& list = Detail::WorldAccess::Slots(world_);
-        ASSERT_EQ(list.items.numberOfItems, static_cast<int>(slotGen_.size()));
+        ASSERT_EQ(list.NumberOfItems(), static_cast<int>(slotGen_.size()));
         std::vector<int> freeIndices(
             list.freeIndices.items.begin(),
             list.freeIndices.items.begin() + list.freeIndices.numberOfItems);
@@ -345,25 +345,24 @@ private:
             for (const auto& pool : archetype->componentPools) ASSERT_EQ(pool->Count(), n);
             for (int r = 0; r < n; ++r) {
                 const Entity e(&world_, archetype->EntityIdAt(r));
-                const EntityData& d = list[e.id.idx];
-                ASSERT_EQ(d.archetype, archetype.get());
-                ASSERT_EQ(d.archetypeIdx, r);
-                ASSERT_TRUE(d.componentBitSet.IsSame(archetype->componentBitSet));
+                const Detail::Row place = Detail::WorldAccess::PlaceOf(world_, e.id.idx);
+                ASSERT_EQ(place.archetype, archetype.get());
+                ASSERT_EQ(place.row, r);
                 ASSERT_TRUE(e.IsAlive());
             }
         }
         int withArchetype = 0;
         for (int i = 0; i < static_cast<int>(slotGen_.size()); ++i) {
             const EntityData& d = list[i];
+            const Detail::Row place = Detail::WorldAccess::PlaceOf(world_, i);
             ASSERT_EQ(d.generationId, slotGen_[static_cast<std::size_t>(i)]) << "slot " << i;
             auto it = live_.find(i);
             if (it == live_.end()) {
                 ASSERT_LT(d.generationId, 0);
-                ASSERT_EQ(d.archetype, nullptr);
-                ASSERT_EQ(d.componentBitSet.NumberOfSetBits(), 0);
+                ASSERT_EQ(place.archetype, nullptr);
                 continue;
             }
-            ASSERT_EQ(d.archetype != nullptr, it->second.hasArchetype) << "slot " << i;
+            ASSERT_EQ(place.archetype != nullptr, it->second.hasArchetype) << "slot " << i;
             withArchetype += it->second.hasArchetype;
             CheckEntity(Entity(&world_, i, it->second.gen));
         }

@@ -1,0 +1,159 @@
+// Move plans and row moves.
+#include "korvan/ecs/move_plan.h"
+
+#include <cstring>
+
+namespace Korvan::Ecs::Detail {
+
+MovePlan::MovePlan(Archetype* source, Archetype& target) : source(source), target(&target) {
+    if (source == nullptr) return;
+    for (std::size_t k = 0; k < source->columns.size(); ++k) {
+        const int to = target.ColumnOf(source->componentIds[k]);
+        if (to < 0) leaving.push_back(static_cast<int>(k));
+        columns.push_back(
+            OutgoingColumn{source->columns[k].table,
+                           to < 0 ? nullptr : target.columns[static_cast<std::size_t>(to)].table,
+                           source->columns[k].type});
+    }
+}
+
+bool MovePlan::LeavingHooks() const {
+    for (int k : leaving)
+        if (source->columns[static_cast<std::size_t>(k)].type->reset->installed) return true;
+    return false;
+}
+
+std::size_t MovePlan::CapacityBytes() const {
+    return sizeof(*this) + columns.capacity() * sizeof(OutgoingColumn) +
+           leaving.capacity() * sizeof(int);
+}
+
+namespace {
+
+// One column's part of a row leaving: copy the value out, fill the hole with the last row.
+// N is the value's size; the copies compile to a few register moves.
+template <std::size_t N>
+void TakeOutFixed(const OutgoingColumn& column, int r, int last, int to) {
+    std::byte* hole = RowBytes(*column.table, r, N);
+    if constexpr (N > 0) {
+        if (column.to != nullptr) std::memcpy(RowBytes(*column.to, to, N), hole, N);
+        if (r != last) std::memcpy(hole, RowBytes(*column.table, last, N), N);
+    }
+}
+
+void TakeOutAny(const OutgoingColumn& column, int r, int last, int to) {
+    const ColumnType& type = *column.type;
+    std::byte* hole = RowBytes(*column.table, r, type.size);
+    std::byte* vacated = RowBytes(*column.table, last, type.size);
+    if (column.to != nullptr) CopyValue(type, RowBytes(*column.to, to, type.size), hole);
+    if (r != last) CopyValue(type, hole, vacated);
+    // What a value holds is let go with it; plain data is left as it is.
+    if (!type.trivial) type.clear(vacated);
+}
+
+}  // namespace
+
+void TakeOutRow(Archetype& archetype, int r, const std::vector<OutgoingColumn>& columns,
+                const std::vector<int>& leaving, int to, EntityDataList& slots) {
+    for (int k : leaving) {
+        const OutgoingColumn& column = columns[static_cast<std::size_t>(k)];
+        // The hook sees the leaving value before anything overwrites it.
+        if (column.type->reset->installed)
+            column.type->leave(RowBytes(*column.table, r, column.type->size));
+    }
+    const int last = archetype.entities.numberOfItems - 1;
+    for (const OutgoingColumn& column : columns) {
+        const ColumnType& type = *column.type;
+        if (!type.trivial) {
+            TakeOutAny(column, r, last, to);
+        } else {
+            WithFixedSize(type.size, [&](auto size) {
+                if constexpr (size == kAnySize)
+                    TakeOutAny(column, r, last, to);
+                else
+                    TakeOutFixed<size>(column, r, last, to);
+            });
+        }
+        column.table->numberOfItems = last;
+    }
+    if (r != last) {
+        const EntityId moved = archetype.entities[last];
+        archetype.entities[r] = moved;
+        slots[moved.idx].archetypeIdx = r;
+    }
+    archetype.entities.numberOfItems = last;
+}
+
+int MoveRow(const MovePlan& plan, EntityId id, EntityDataList& slots) {
+    EntityData& slot = slots[id.idx];
+    const int row = plan.target->AppendRow(id);
+    if (plan.source != nullptr)
+        TakeOutRow(*plan.source, slot.archetypeIdx, plan.columns, plan.leaving, row, slots);
+    slot.archetypeNumber = plan.target->number;
+    slot.archetypeIdx = row;
+    return row;
+}
+
+void MoveRows(const MovePlan& plan, const EntityId* ids, int n, EntityDataList& slots,
+              std::vector<int>& scratch) {
+    const int sourceNumber = plan.source != nullptr ? plan.source->number : -1;
+    if (n == 1 || plan.source == nullptr || plan.LeavingHooks()) {
+        // A hook may touch other entities of the batch: one at a time, each still where the
+        // batch found it.
+        for (int i = 0; i < n; ++i) {
+            const EntityData& slot = slots[ids[i].idx];
+            if (slot.generationId == ids[i].generationId && slot.archetypeNumber == sourceNumber)
+                MoveRow(plan, ids[i], slots);
+        }
+        return;
+    }
+    Archetype& source = *plan.source;
+    Archetype& target = *plan.target;
+    scratch.resize(static_cast<std::size_t>(n) * 3);
+    int* rows = scratch.data();
+    int* holes = rows + n;
+    int* lasts = holes + n;
+    // Rows before anything moves: the values are copied from there, column by column.
+    for (int i = 0; i < n; ++i) rows[i] = slots[ids[i].idx].archetypeIdx;
+    const int first = target.AppendRows(ids, n);
+    for (const OutgoingColumn& column : plan.columns) {
+        const ColumnType& type = *column.type;
+        if (column.to == nullptr || (type.size == 0 && type.trivial)) continue;
+        for (int i = 0; i < n; ++i)
+            CopyValue(type, RowBytes(*column.to, first + i, type.size),
+                      RowBytes(*column.table, rows[i], type.size));
+    }
+
+    // The swap-removals in order, worked out on the entity column; every other column then
+    // replays the same sequence.
+    int last = source.entities.numberOfItems - 1;
+    for (int i = 0; i < n; ++i, --last) {
+        const int r = slots[ids[i].idx].archetypeIdx;
+        holes[i] = r;
+        lasts[i] = last;
+        if (r != last) {
+            const EntityId moved = source.entities[last];
+            source.entities[r] = moved;
+            slots[moved.idx].archetypeIdx = r;
+        }
+    }
+    source.entities.numberOfItems -= n;
+    for (const OutgoingColumn& column : plan.columns) {
+        const ColumnType& type = *column.type;
+        if (type.size != 0 || !type.trivial)
+            for (int i = 0; i < n; ++i) {
+                std::byte* vacated = RowBytes(*column.table, lasts[i], type.size);
+                if (holes[i] != lasts[i])
+                    CopyValue(type, RowBytes(*column.table, holes[i], type.size), vacated);
+                if (!type.trivial) type.clear(vacated);
+            }
+        column.table->numberOfItems -= n;
+    }
+    for (int i = 0; i < n; ++i) {
+        EntityData& slot = slots[ids[i].idx];
+        slot.archetypeNumber = target.number;
+        slot.archetypeIdx = first + i;
+    }
+}
+
+}  // namespace Korvan::Ecs::Detail

@@ -1,0 +1,54 @@
+// Moving entities between archetypes. A plan is worked out once per pair of archetypes and
+// kept: which columns carry their value over, which values leave (their Reset hook runs) and
+// which columns are new to the entity (the caller writes them). Moving a row is then, per
+// column of the old archetype, one fixed-size copy out and one to fill the hole, with no
+// lookups; moving many rows along one plan copies column by column.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "korvan/ecs/archetype.h"
+#include "korvan/ecs/entity_data.h"
+
+namespace Korvan::Ecs::Detail {
+
+struct MovePlan {
+    // From none (an entity without components, which has no row) when source is null.
+    MovePlan(Archetype* source, Archetype& target);
+
+    // Whether a leaving type has a Reset hook installed now.
+    [[nodiscard]] bool LeavingHooks() const;
+    [[nodiscard]] std::size_t CapacityBytes() const;
+
+    Archetype* source;
+    Archetype* target;
+    // Every source column, in column order.
+    std::vector<OutgoingColumn> columns;
+    // The source columns whose type is not in the target.
+    std::vector<int> leaving;
+};
+
+// Where row r of a column lives. Every archetype column has chunks of Archetype::kChunkSize.
+inline std::byte* RowBytes(const ChunkTable& table, int r, std::size_t size) {
+    return table.Chunks()[r >> Archetype::kChunkShift] +
+           static_cast<std::size_t>(r & (Archetype::kChunkSize - 1)) * size;
+}
+
+// Takes row r out of the archetype through `columns` (the archetype's own columns, each with
+// the place its value goes, or none): values go to row `to` of their target column, the
+// `leaving` columns run their type's Reset hook first, the last row fills the hole, and the
+// slot of the entity moved into r learns its new row. The one way a row leaves an archetype.
+void TakeOutRow(Archetype& archetype, int r, const std::vector<OutgoingColumn>& columns,
+                const std::vector<int>& leaving, int to, EntityDataList& slots);
+
+// Moves one entity along the plan and updates its slot; returns its new row.
+int MoveRow(const MovePlan& plan, EntityId id, EntityDataList& slots);
+
+// Moves several entities, all in the plan's source archetype, in order: the same rows result
+// as from moving them one by one. Rows are taken from their slots; `scratch` is reused storage.
+void MoveRows(const MovePlan& plan, const EntityId* ids, int n, EntityDataList& slots,
+              std::vector<int>& scratch);
+
+}  // namespace Korvan::Ecs::Detail
