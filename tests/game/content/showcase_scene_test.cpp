@@ -18,6 +18,9 @@
 #include "platform/object/game_object.h"
 #include "platform/scene/find_objects.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_draw_order.h"
 #include "support/headless_game.h"
 
 namespace Game {
@@ -81,6 +84,25 @@ TEST_F(ShowcaseTest, PopupsStackAndCloseCoinsFlyHomeAndTheBarGlides) {
         [&](Korvan::UI::CurrencySpawnerComp& s) { flying = s.liveParticles; });
     EXPECT_EQ(flying, ShowcaseController::kCoinsPerTap / ShowcaseController::kCoinsPerParticle);
     EXPECT_NE(GameObject::Find("Coin"), nullptr);
+    // Coins fly above every widget of the page they cross: drawn after all of them.
+    {
+        const auto onPage = [](const Platform::Graphic* g, const char* name) {
+            for (const Platform::Transform* t = g->transform(); t; t = t->parent())
+                if (t->gameObject()->name() == name) return true;
+            return false;
+        };
+        std::vector<Platform::UIDrawItem> items;
+        Platform::UIDrawOrder::Collect(items);
+        std::size_t firstCoin = items.size(), lastWidget = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (onPage(items[i].graphic, "Coin"))
+                firstCoin = std::min(firstCoin, i);
+            else if (onPage(items[i].graphic, "WidgetsPage"))
+                lastWidget = i;
+        }
+        EXPECT_GT(lastWidget, 0u);
+        EXPECT_GT(firstCoin, lastWidget);
+    }
     Platform::Text* counter = controller->widgets.coinCounter.get();
     EXPECT_EQ(counter->text, "0") << "shown as the coins land";
     ASSERT_TRUE(game.StepUntil([&] { return counter->text == "50"; }, 120));
