@@ -1,6 +1,7 @@
 // Move plans and row moves.
 #include "korvan/ecs/move_plan.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Korvan::Ecs::Detail {
@@ -94,6 +95,87 @@ int MoveRow(const MovePlan& plan, EntityId id, EntityDataList& slots) {
     return row;
 }
 
+namespace {
+
+inline std::byte* RowIn(std::byte* const* chunks, int r, std::size_t size) {
+    return chunks[r >> Archetype::kChunkShift] +
+           static_cast<std::size_t>(r & (Archetype::kChunkSize - 1)) * size;
+}
+
+// Row rows[i] of one column to row first + i of another, for every i.
+void CopyRows(const ColumnType& type, ChunkTable& to, int first, const ChunkTable& from,
+              const int* rows, int n) {
+    std::byte* const* toChunks = to.Chunks();
+    std::byte* const* fromChunks = from.Chunks();
+    auto copyAll = [&](auto size) {
+        if constexpr (size == kAnySize) {
+            for (int i = 0; i < n; ++i)
+                CopyValue(type, RowIn(toChunks, first + i, type.size),
+                          RowIn(fromChunks, rows[i], type.size));
+        } else if constexpr (size > 0) {
+            for (int i = 0; i < n; ++i)
+                std::memcpy(RowIn(toChunks, first + i, size), RowIn(fromChunks, rows[i], size),
+                            size);
+        }
+    };
+    if (type.trivial)
+        WithFixedSize(type.size, copyAll);
+    else
+        copyAll(std::integral_constant<std::size_t, kAnySize>{});
+}
+
+// Rows from, from + 1, ... of one column to rows to, to + 1, ... of another: one copy per
+// stretch that stays inside a chunk on both sides.
+void CopyRange(const ColumnType& type, ChunkTable& toTable, int to, const ChunkTable& fromTable,
+               int from, int n) {
+    constexpr int kChunk = Archetype::kChunkSize;
+    while (n > 0) {
+        const int stretch =
+            std::min({n, kChunk - (from & (kChunk - 1)), kChunk - (to & (kChunk - 1))});
+        std::memcpy(RowBytes(toTable, to, type.size), RowBytes(fromTable, from, type.size),
+                    static_cast<std::size_t>(stretch) * type.size);
+        from += stretch;
+        to += stretch;
+        n -= stretch;
+    }
+}
+
+// Fills holes[i] with the value of row lasts[i], in order, as swap-removals do.
+void FillHoles(const ColumnType& type, ChunkTable& table, const int* holes, const int* lasts,
+               int n) {
+    std::byte* const* chunks = table.Chunks();
+    auto fillAll = [&](auto size) {
+        if constexpr (size == kAnySize) {
+            for (int i = 0; i < n; ++i) {
+                std::byte* vacated = RowIn(chunks, lasts[i], type.size);
+                if (holes[i] != lasts[i])
+                    CopyValue(type, RowIn(chunks, holes[i], type.size), vacated);
+                if (!type.trivial) type.clear(vacated);
+            }
+        } else if constexpr (size > 0) {
+            for (int i = 0; i < n; ++i)
+                if (holes[i] != lasts[i])
+                    std::memcpy(RowIn(chunks, holes[i], size), RowIn(chunks, lasts[i], size), size);
+        }
+    };
+    if (type.trivial)
+        WithFixedSize(type.size, fillAll);
+    else
+        fillAll(std::integral_constant<std::size_t, kAnySize>{});
+}
+
+// The moved entities' slots point at their new rows.
+void SettleSlots(const Archetype& target, int first, const EntityId* ids, int n,
+                 EntityDataList& slots) {
+    for (int i = 0; i < n; ++i) {
+        EntityData& slot = slots[ids[i].idx];
+        slot.archetypeNumber = target.number;
+        slot.archetypeIdx = first + i;
+    }
+}
+
+}  // namespace
+
 void MoveRows(const MovePlan& plan, const EntityId* ids, int n, EntityDataList& slots,
               std::vector<int>& scratch) {
     const int sourceNumber = plan.source != nullptr ? plan.source->number : -1;
@@ -114,14 +196,32 @@ void MoveRows(const MovePlan& plan, const EntityId* ids, int n, EntityDataList& 
     int* holes = rows + n;
     int* lasts = holes + n;
     // Rows before anything moves: the values are copied from there, column by column.
-    for (int i = 0; i < n; ++i) rows[i] = slots[ids[i].idx].archetypeIdx;
+    const int count = source.entities.numberOfItems;
+    bool tail = true;
+    for (int i = 0; i < n; ++i) {
+        rows[i] = slots[ids[i].idx].archetypeIdx;
+        tail = tail && rows[i] == count - n + i;
+    }
     const int first = target.AppendRows(ids, n);
     for (const OutgoingColumn& column : plan.columns) {
-        const ColumnType& type = *column.type;
-        if (column.to == nullptr || (type.size == 0 && type.trivial)) continue;
-        for (int i = 0; i < n; ++i)
-            CopyValue(type, RowBytes(*column.to, first + i, type.size),
-                      RowBytes(*column.table, rows[i], type.size));
+        if (column.to == nullptr) continue;
+        if (tail && column.type->trivial)
+            CopyRange(*column.type, *column.to, first, *column.table, rows[0], n);
+        else
+            CopyRows(*column.type, *column.to, first, *column.table, rows, n);
+    }
+    if (tail) {
+        // The last rows in order (often the whole archetype): removing them one by one only
+        // ever fills holes that are removed next, so the archetype is simply cut short.
+        source.entities.numberOfItems -= n;
+        for (const OutgoingColumn& column : plan.columns) {
+            if (!column.type->trivial)
+                for (int i = 0; i < n; ++i)
+                    column.type->clear(RowBytes(*column.table, rows[i], column.type->size));
+            column.table->numberOfItems -= n;
+        }
+        SettleSlots(target, first, ids, n, slots);
+        return;
     }
 
     // The swap-removals in order, worked out on the entity column; every other column then
@@ -139,21 +239,10 @@ void MoveRows(const MovePlan& plan, const EntityId* ids, int n, EntityDataList& 
     }
     source.entities.numberOfItems -= n;
     for (const OutgoingColumn& column : plan.columns) {
-        const ColumnType& type = *column.type;
-        if (type.size != 0 || !type.trivial)
-            for (int i = 0; i < n; ++i) {
-                std::byte* vacated = RowBytes(*column.table, lasts[i], type.size);
-                if (holes[i] != lasts[i])
-                    CopyValue(type, RowBytes(*column.table, holes[i], type.size), vacated);
-                if (!type.trivial) type.clear(vacated);
-            }
+        FillHoles(*column.type, *column.table, holes, lasts, n);
         column.table->numberOfItems -= n;
     }
-    for (int i = 0; i < n; ++i) {
-        EntityData& slot = slots[ids[i].idx];
-        slot.archetypeNumber = target.number;
-        slot.archetypeIdx = first + i;
-    }
+    SettleSlots(target, first, ids, n, slots);
 }
 
 }  // namespace Korvan::Ecs::Detail

@@ -41,6 +41,18 @@ public:
 
     const int componentId;
     ECSDynamicArray<RecordedOperation> operations;
+
+protected:
+    // Field by field: a record built whole on the stack and copied costs a stalled reload.
+    void Record(EntityId entity, std::uint32_t sequence, std::uint8_t removal) {
+        RecordedOperation& operation = operations.Add();
+        operation.entity = entity;
+        operation.sequence = sequence;
+        operation.removal = removal;
+        operation.newComponent = 0;
+    }
+
+public:
     // Holds operations of the batch being recorded.
     bool active = false;
 };
@@ -51,12 +63,10 @@ public:
     explicit OperationPool(int componentId) : OperationPoolBase(componentId), values(32) {}
 
     void RecordAddition(EntityId entity, std::uint32_t sequence, const T& value) {
-        operations.Add() = RecordedOperation{entity, sequence, 0, 0};
+        Record(entity, sequence, 0);
         values.Add() = value;
     }
-    void RecordRemoval(EntityId entity, std::uint32_t sequence) {
-        operations.Add() = RecordedOperation{entity, sequence, 1, 0};
-    }
+    void RecordRemoval(EntityId entity, std::uint32_t sequence) { Record(entity, sequence, 1); }
 
     // Defined with the world (world.h), whose rows it writes.
     void WriteValues(World& world) override;

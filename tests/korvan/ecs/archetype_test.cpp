@@ -1,6 +1,7 @@
 // Archetypes and the archetype map: set lookup, column order, moves between archetypes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "ecs_test_support.h"
@@ -15,6 +16,7 @@ using Testing::C;
 using Testing::D;
 using Testing::EcsTest;
 using Testing::Hooked;
+using Testing::Owning;
 using Testing::PlaceOf;
 
 using ArchetypeTest = EcsTest;
@@ -165,6 +167,33 @@ TEST_F(ArchetypeTest, AnEdgeTakenAgainAfterLaterArchetypesLeadsToTheSameArchetyp
     // And back the other way: the removal edge of B leads to {A}, where the others began.
     second.RemoveComponent<B>();
     EXPECT_EQ(PlaceOf(world, second).archetype->ToString(), "A,");
+}
+
+TEST_F(ArchetypeTest, ValuesThatOwnSomethingAreCopiedAndLetGoWhenTheyLeave) {
+    const auto held = std::make_shared<int>(7);
+    World world;
+    std::vector<Entity> all;
+    for (int i = 0; i < 100; ++i) all.push_back(world.CreateEntity(A{i}, Owning{held}));
+    EXPECT_EQ(held.use_count(), 101);
+    // Immediate moves, a batch of inner rows and a batch of the last rows, destructions.
+    all[3].AddComponent<B>();
+    all[50].RemoveComponent<Owning>();
+    world.Q().For<A>([](Entity e, A& a) {
+        if (a.value % 10 == 1) e.AddComponent<C>();
+    });
+    world.Q().Exclude<C>().Exclude<B>().For<A>([](Entity e, A& a) {
+        if (a.value >= 90) e.AddComponent<D>();
+    });
+    all[7].Destroy();
+    EXPECT_EQ(held.use_count(), 99);
+    for (int i = 0; i < 100; ++i) {
+        const Entity e = all[static_cast<std::size_t>(i)];
+        if (i == 7 || i == 50) continue;
+        ASSERT_EQ(e.GetComponent<Owning>().held, held) << i;
+        ASSERT_EQ(e.GetComponent<A>().value, i);
+    }
+    world.Q().For<Owning>([](Entity e, Owning&) { e.RemoveComponent<Owning>(); });
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(ArchetypeTest, ATypeLeavingAMoveRunsItsResetHookOnce) {

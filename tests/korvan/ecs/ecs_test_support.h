@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "korvan/ecs/ecs.h"
 #include "platform/app/program_state.h"
 #include "platform/log/log.h"
@@ -25,8 +27,12 @@ struct D {
 struct Hooked {
     int value = 0;
 };
+// A value that owns something: moves must copy it properly and let go of what leaves.
+struct Owning {
+    std::shared_ptr<int> held;
+};
 
-// Registry reset, the core's own types, then A, B, C, D, Hooked: ids TagComp 1, A 2, ... .
+// Registry reset, the core's own types, then A, B, C, D, Hooked, Owning: ids TagComp 1, A 2, ...
 inline void RegisterTestComponents() {
     Platform::ProgramState::ResetFramework();
     RegisterComponents();
@@ -35,6 +41,7 @@ inline void RegisterTestComponents() {
     ComponentIdManager::Register<C>();
     ComponentIdManager::Register<D>();
     ComponentIdManager::Register<Hooked>();
+    ComponentIdManager::Register<Owning>();
     Platform::Log::Capture quiet;
     ComponentIdManager::Init();
 }
