@@ -1,6 +1,8 @@
 // Plays the web build's tutorial level in headless Chromium on a phone-sized touch screen with
 // real touch events on the cars as they are drawn, then reloads the page and expects the game
-// to resume at level 2.
+// to resume at level 2. Before it plays, it checks the web app manifest and its icons, waits for
+// the service worker and goes offline: a reload without the network starts level 1, and the
+// rest of the test plays offline.
 //
 //   node browser_test.mjs --url http://127.0.0.1:8080/ [--screenshots DIR] [--finger-id N]
 //
@@ -235,6 +237,81 @@ async function setPageHidden(hidden) {
     }, hidden);
 }
 
+// The manifest as Chromium reads it (no parse errors, installable) and as a phone would fetch
+// it: portrait, standalone, a theme colour, and icons of 192 and 512 pixels (also maskable) that
+// the server sends as the PNGs of the size they claim.
+async function checkManifest(cdp) {
+    const {url, errors, data} = await cdp.send('Page.getAppManifest');
+    if (!url) throw new Error('the page names no web app manifest');
+    if (errors.length > 0) throw new Error(`the manifest has errors: ${JSON.stringify(errors)}`);
+    const manifest = JSON.parse(data);
+    const wanted = {display: 'standalone', orientation: 'portrait'};
+    for (const [key, value] of Object.entries(wanted))
+        if (manifest[key] !== value)
+            throw new Error(`the manifest's ${key} is ${manifest[key]}, not ${value}`);
+    for (const key of ['name', 'short_name', 'start_url', 'theme_color', 'background_color'])
+        if (!manifest[key]) throw new Error(`the manifest has no ${key}`);
+    const icons = await page.evaluate(async ([list, base]) => {
+        const seen = [];
+        for (const icon of list) {
+            const response = await fetch(new URL(icon.src, base));
+            const image = response.ok ? await createImageBitmap(await response.blob()) : null;
+            seen.push({
+                ...icon,
+                status: response.status,
+                contentType: response.headers.get('content-type'),
+                drawn: image ? `${image.width}x${image.height}` : null,
+            });
+        }
+        return seen;
+    }, [manifest.icons || [], url]);
+    log(`manifest ${url}: icons ${JSON.stringify(icons.map((i) => [i.src, i.sizes, i.purpose]))}`);
+    for (const icon of icons)
+        if (icon.status !== 200 || icon.contentType !== 'image/png' || icon.drawn !== icon.sizes)
+            throw new Error(
+                `icon ${icon.src} is not served as a ${icon.sizes} PNG: ` +
+                `${icon.status} ${icon.contentType} ${icon.drawn}`);
+    for (const size of ['192x192', '512x512'])
+        for (const purpose of ['any', 'maskable'])
+            if (!icons.some((i) => i.sizes === size && (i.purpose || 'any').includes(purpose)))
+                throw new Error(`the manifest has no ${purpose} icon of ${size}`);
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    if (installabilityErrors.length > 0)
+        throw new Error(
+            `Chromium would not install the page: ${JSON.stringify(installabilityErrors)}`);
+}
+
+// Waits for the service worker to control the page with this build's cache, then takes the
+// network away and reloads: level 1 must start from the cache alone. The rest of the test plays
+// on offline.
+async function playOfflineAfterReload(context) {
+    log('waiting for the service worker to control the page (up to 60 s)');
+    await page.waitForFunction(
+        () => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null,
+        {timeout: 60000});
+    const kept = await page.evaluate(async () => {
+        const worker = await (await fetch('sw.js')).text();
+        const version = (worker.match(/const version = '([0-9a-f]+)'/) || [])[1];
+        const names = await caches.keys();
+        if (!names.includes(`traffic-${version}`)) return {version, names, files: []};
+        const cache = await caches.open(`traffic-${version}`);
+        return {version, names, files: (await cache.keys()).map((r) => new URL(r.url).pathname)};
+    });
+    log(`service worker cache: ${JSON.stringify(kept)}`);
+    if (!kept.version || !kept.names.includes(`traffic-${kept.version}`))
+        throw new Error(`no cache named after this build's version: ${JSON.stringify(kept)}`);
+    for (const file of ['index.html', 'traffic.js', 'traffic.wasm', 'traffic.data'])
+        if (!kept.files.some((f) => f.endsWith(`/${file}`)))
+            throw new Error(`the cache lacks ${file}: ${JSON.stringify(kept.files)}`);
+    log('offline now; reloading the page');
+    await context.setOffline(true);
+    await page.reload({waitUntil: 'load', timeout: 60000});
+    await waitForStatus(
+        'level 1 in state "Game", offline', (s) => s.level === 1 && s.state === 'Game', 180000);
+    await waitFrames(30);
+    log(`level 1 is playing offline: ${JSON.stringify(await status())}`);
+}
+
 let shotCount = 0;
 async function screenshot(dir, name) {
     const file = path.join(dir, `${String(++shotCount).padStart(2, '0')}-${name}.png`);
@@ -316,6 +393,15 @@ async function run(options) {
         if (typeof s.firstLevelFrameMs !== 'number')
             throw new Error(`firstLevelFrameMs is ${s.firstLevelFrameMs} while level 1 plays`);
         await screenshot(options.screenshots, 'level-1-start');
+
+        step = 'the web app manifest parses and names icons the server serves';
+        await checkManifest(cdp);
+
+        step = 'the service worker keeps the game, and offline a reload plays level 1';
+        await playOfflineAfterReload(context);
+        s = await status();
+        summary.offlineFirstLevelFrameMs = s.firstLevelFrameMs;
+        await screenshot(options.screenshots, 'level-1-offline');
 
         step = 'the page is laid out for a phone';
         const layout = await page.evaluate(() => {

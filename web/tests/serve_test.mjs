@@ -1,11 +1,13 @@
 // scripts/serve-web against a site folder of its own: the right types, no caching, nothing from
-// outside the folder, and a clear word when there is no build.
+// outside the folder, a clear word when there is no build, and HTTPS with a certificate made
+// once.
 //
 //   node --test web/tests/serve_test.mjs
 import assert from 'node:assert/strict';
 import {spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import https from 'node:https';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
@@ -18,10 +20,28 @@ let work;
 let server;
 let port;
 
-// A GET (or another method) sent as written, without the client tidying the path.
-function request(rawPath, method = 'GET') {
+// Starts serve-web with `args`; resolves with the process, its port and what it printed.
+function start(args) {
+    const child = spawn(serveWeb, args, {stdio: ['ignore', 'pipe', 'inherit']});
     return new Promise((resolve, reject) => {
-        const req = http.request({host: '127.0.0.1', port, path: rawPath, method}, (res) => {
+        let out = '';
+        child.stdout.on('data', (chunk) => {
+            out += chunk;
+            const found = out.match(/https?:\/\/127\.0\.0\.1:(\d+)\/\n([^]*\(see the README\)\n)?/);
+            if (found && (!args.includes('--https') || found[2]))
+                resolve({child, port: Number(found[1]), out});
+        });
+        child.on('exit', (code) => reject(new Error(`serve-web left with ${code}: ${out}`)));
+    });
+}
+
+// A GET (or another method) sent as written, without the client tidying the path; over HTTPS
+// when `tls` gives the port and the certificate authority to trust.
+function request(rawPath, method = 'GET', tls = null) {
+    return new Promise((resolve, reject) => {
+        const target = {host: '127.0.0.1', port: tls ? tls.port : port, path: rawPath, method};
+        const client = tls ? https : http;
+        const req = client.request(tls ? {...target, ca: tls.ca} : target, (res) => {
             let body = '';
             res.on('data', (chunk) => (body += chunk));
             res.on('end', () => resolve({status: res.statusCode, headers: res.headers, body}));
@@ -39,22 +59,12 @@ before(async () => {
     fs.writeFileSync(path.join(site, 'traffic.wasm'), Buffer.from([0, 0x61, 0x73, 0x6d]));
     fs.writeFileSync(path.join(site, 'traffic.js'), '// js');
     fs.writeFileSync(path.join(site, 'traffic.data'), 'data');
+    fs.writeFileSync(path.join(site, 'manifest.webmanifest'), '{}');
     fs.writeFileSync(path.join(site, 'levels', 'index.html'), '<p>levels</p>');
     fs.writeFileSync(path.join(work, 'secret.txt'), 'outside');
     fs.symlinkSync(path.join(work, 'secret.txt'), path.join(site, 'link.txt'));
 
-    server = spawn(
-        serveWeb, ['--root', site, '--port', '0', '--quiet'],
-        {stdio: ['ignore', 'pipe', 'inherit']});
-    port = await new Promise((resolve, reject) => {
-        let out = '';
-        server.stdout.on('data', (chunk) => {
-            out += chunk;
-            const found = out.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
-            if (found) resolve(Number(found[1]));
-        });
-        server.on('exit', (code) => reject(new Error(`serve-web left with ${code}: ${out}`)));
-    });
+    ({child: server, port} = await start(['--root', site, '--port', '0', '--quiet']));
 });
 
 after(() => {
@@ -69,6 +79,7 @@ test('the build is served with its types and never cached', async () => {
         ['/traffic.wasm', 'application/wasm', null],
         ['/traffic.js', 'text/javascript; charset=utf-8', '// js'],
         ['/traffic.data', 'application/octet-stream', 'data'],
+        ['/manifest.webmanifest', 'application/manifest+json; charset=utf-8', '{}'],
         ['/levels/', 'text/html; charset=utf-8', '<p>levels</p>'],
     ];
     for (const [url, type, body] of cases) {
@@ -141,3 +152,40 @@ test('files that vanish while they are asked for are missing, and the server goe
     for (const status of statuses) assert.ok(status === 200 || status === 404, String(status));
     assert.equal((await request('/')).status, 200);
 });
+
+test(
+    '--https serves with a certificate made once, which its own authority vouches for',
+    async () => {
+        const certs = path.join(work, 'certs');
+        const args = ['--root', path.join(work, 'site'), '--port', '0', '--quiet', '--https'];
+        const first = await start([...args, '--cert-dir', certs]);
+        let second = null;
+        try {
+            assert.match(first.out, /made .*authority\.pem/);
+            const ca = fs.readFileSync(path.join(certs, 'authority.pem'));
+            const tls = {port: first.port, ca};
+            const page = await request('/', 'GET', tls);
+            assert.equal(page.status, 200);
+            assert.equal(page.body, '<p>game</p>');
+            // The authority a phone installs, from the server itself.
+            const authority = await request('/serve-web-ca.crt', 'GET', tls);
+            assert.equal(authority.headers['content-type'], 'application/x-x509-ca-cert');
+            assert.equal(authority.body, ca.toString());
+            for (const key of ['authority-key.pem', 'server-key.pem'])
+                assert.equal(
+                    fs.statSync(path.join(certs, key)).mode & 0o077, 0, `${key} is private`);
+            // Without the authority the certificate is not trusted.
+            await assert.rejects(request('/', 'GET', {port: first.port, ca: undefined}));
+
+            // The next start keeps the certificate: a phone that trusts it goes on trusting it.
+            const served = fs.readFileSync(path.join(certs, 'server.pem'));
+            first.child.kill();
+            second = await start([...args, '--cert-dir', certs]);
+            assert.doesNotMatch(second.out, /made /);
+            assert.deepEqual(fs.readFileSync(path.join(certs, 'server.pem')), served);
+            assert.equal((await request('/', 'GET', {port: second.port, ca})).status, 200);
+        } finally {
+            first.child.kill();
+            second?.child.kill();
+        }
+    });
