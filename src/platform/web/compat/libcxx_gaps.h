@@ -1,6 +1,7 @@
 // What the C++ library of emscripten 3.1.6 lacks and the code base uses: std::ranges::find (the
-// whole-range form) and std::from_chars for float and double. Forced into every file of the
-// browser build; a newer library has both, and this header then adds nothing.
+// whole-range form), std::from_chars for float and double, and std::make_unique_for_overwrite.
+// Forced into every file of the browser build; a newer library has both, and this header then adds
+// nothing.
 //
 //   // Nothing to include: the web preset forces it in (-include), and code uses the std names.
 //   auto found = std::ranges::find(names, "Level");
@@ -11,8 +12,10 @@
 #include <charconv>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
 namespace std {
@@ -64,6 +67,18 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
                                     chars_format = chars_format::general) {
     return compat::ParseFloat(first, last, value,
                               [](const char* s, char** end) { return std::strtof(s, end); });
+}
+
+}  // namespace std
+#endif
+
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 16000
+namespace std {
+
+// The array form, default-initialised as the standard's: plain data is left as it comes.
+template <class T>
+requires is_unbounded_array_v<T> unique_ptr<T> make_unique_for_overwrite(size_t count) {
+    return unique_ptr<T>(new remove_extent_t<T>[count]);
 }
 
 }  // namespace std
