@@ -33,9 +33,12 @@ Matrix4x4 MeshRenderer::localToWorldMatrix() const {
 }
 
 Bounds MeshRenderer::bounds() const {
+    return BoundsOf(localToWorldMatrix());
+}
+
+Bounds MeshRenderer::BoundsOf(const Matrix4x4& m) {
     // The box around a transformed unit cube: each world axis gets the absolute sum of the
     // matrix row (the cylinder and plane fit inside the same cube).
-    const Matrix4x4 m = localToWorldMatrix();
     Vector3 extents;
     for (int row = 0; row < 3; ++row) {
         extents[row] = 0.5f * (std::fabs(m(row, 0)) + std::fabs(m(row, 1)) + std::fabs(m(row, 2)));

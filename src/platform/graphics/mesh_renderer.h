@@ -49,6 +49,8 @@ public:
     Matrix4x4 localToWorldMatrix() const;
     // The world box around the shape (for culling).
     Bounds bounds() const;
+    // The same box from the shape's localToWorldMatrix, for a caller that has it already.
+    static Bounds BoundsOf(const Matrix4x4& localToWorld);
 
     // Every renderer to draw this frame (enabled, on an active object, alive), in creation
     // order; `out` is cleared first so a caller can reuse one buffer.

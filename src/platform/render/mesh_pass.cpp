@@ -7,6 +7,7 @@
 #include "platform/camera/frustum.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/render_settings.h"
+#include "platform/render/screen_size.h"
 
 namespace Platform {
 namespace {
@@ -92,19 +93,25 @@ bool MeshPass::Init() {
     return true;
 }
 
-void MeshPass::Draw(const Matrix4x4& worldToProjection) {
+void MeshPass::Draw(const Matrix4x4& worldToProjection, int viewportHeight) {
     drawn_ = 0;
     if (!program_.valid()) return;
     GeometryUtility::CalculateFrustumPlanes(worldToProjection, frustum_);
     for (auto& list : opaque_) list.clear();
     for (auto& list : blended_) list.clear();
 
+    const ScreenSize screen(worldToProjection, viewportHeight);
     MeshRenderer::GetVisible(visible_);
     for (MeshRenderer* renderer : visible_) {
         if (renderer->color.a <= 0) continue;
-        if (!GeometryUtility::TestPlanesAABB(frustum_, renderer->bounds())) continue;
-        Instance instance{};
         const Matrix4x4 model = renderer->localToWorldMatrix();
+        const Bounds bounds = MeshRenderer::BoundsOf(model);
+        if (!GeometryUtility::TestPlanesAABB(frustum_, bounds)) continue;
+        // The box's half diagonal reaches past the shape's every point.
+        if (screen.Pixels(bounds.center, 2 * bounds.extents.magnitude()) <
+            ScreenSize::kSmallestShape)
+            continue;
+        Instance instance{};
         std::memcpy(instance.model, model.m, sizeof(instance.model));
         const Color c = renderer->color;
         instance.color[0] = c.r;

@@ -1,7 +1,8 @@
 // MeshPass: draws every visible MeshRenderer, one indexed, instanced draw per shape, lit by the
 // scene's Light (or the default one) with ambient light and a soft sky term so sides and tops of
-// a box never read as one flat colour. Renderers outside the camera's view are skipped on the CPU;
-// see-through colours (alpha below 1) go last, blended, without writing depth.
+// a box never read as one flat colour. Renderers outside the camera's view, or spanning less than
+// a pixel of it (screen_size.h), are skipped on the CPU; see-through colours (alpha below 1) go
+// last, blended, without writing depth.
 #pragma once
 
 #include <array>
@@ -23,8 +24,8 @@ public:
     MeshPass& operator=(const MeshPass&) = delete;
 
     bool Init();
-    // Draws into the bound framebuffer; depth testing is left on.
-    void Draw(const Matrix4x4& worldToProjection);
+    // Draws into the bound framebuffer, `viewportHeight` pixels tall; depth testing is left on.
+    void Draw(const Matrix4x4& worldToProjection, int viewportHeight);
 
     // Renderers drawn by the last Draw (after culling).
     int drawnCount() const { return drawn_; }

@@ -7,6 +7,7 @@
 #include "platform/debug/debug_lines.h"
 #include "platform/graphics/render_settings.h"
 #include "platform/object/script.h"
+#include "platform/render/screen_size.h"
 #include "platform/ui/text_label_3d.h"
 
 namespace Platform {
@@ -32,8 +33,8 @@ void Renderer::Render(int width, int height) {
         const Vector2 shake = CameraShake::Offset();
         const Matrix4x4 worldToProjection = camera->worldToProjectionMatrix() *
                                             Matrix4x4::Translate(-(right * shake.x + up * shake.y));
-        meshes_.Draw(worldToProjection);
-        DrawLabels(worldToProjection);
+        meshes_.Draw(worldToProjection, height);
+        DrawLabels(worldToProjection, height);
         particles_.DrawWorld(worldToProjection, right, up);
         if (Application::IsDevelopment()) {
             lines_.Draw(worldToProjection);
@@ -55,18 +56,22 @@ void Renderer::Render(int width, int height) {
     particles_.DrawScreen(pixels);
 }
 
-void Renderer::DrawLabels(const Matrix4x4& worldToProjection) {
+void Renderer::DrawLabels(const Matrix4x4& worldToProjection, int height) {
+    const ScreenSize screen(worldToProjection, height);
     worldQuads_.Begin();
     TextLabel3D::ForEach([&](TextLabel3D& label) {
         if (!label.alive() || !label.isActiveAndEnabled()) return;
         if (label.text.empty() || label.color.a <= 0) return;
+        const Matrix4x4& placement = label.transform()->localToWorldMatrix();
         float size = label.fontSize;
+        // Far too small to read (a car of a very large board): left out before any layout.
+        if (screen.Pixels(placement.GetPosition(), size) < ScreenSize::kSmallestText) return;
         if (label.maxWidth > 0 && font_.capHeight() > 0) {
             const float width = font_.Measure(label.text) / font_.capHeight() * size;
             if (width > label.maxWidth) size *= label.maxWidth / width;
         }
-        worldQuads_.AddText(font_, label.text, label.transform()->localToWorldMatrix(),
-                            label.offset, size, label.color, TextOrigin::Center);
+        worldQuads_.AddText(font_, label.text, placement, label.offset, size, label.color,
+                            TextOrigin::Center);
         ++labels_;
     });
     // Labels float over their cars: tested against depth so a car in front still hides them.

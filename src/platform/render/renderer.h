@@ -1,8 +1,8 @@
 // Renderer: one frame of the scene into the bound framebuffer, in this order:
 //   1. clear to RenderSettings' background colour;
 //   2. through Camera::main() (shaken by CameraShake): every visible MeshRenderer
-//      (mesh_pass.h), then the 3D text labels, the world's particles (particle_pass.h), then,
-//      in development mode, the debug lines and their labels;
+//      (mesh_pass.h), then the 3D text labels tall enough to read, the world's particles
+//      (particle_pass.h), then, in development mode, the debug lines and their labels;
 //   3. the UI (ui_pass.h: canvases in sorting order, images, texts, buttons);
 //   4. the screen passes added by the app, in the order added, in pixels with the origin at
 //      the bottom-left;
@@ -43,7 +43,7 @@ public:
     int drawnParticles() const { return particles_.drawnCount(); }
 
 private:
-    void DrawLabels(const Matrix4x4& worldToProjection);
+    void DrawLabels(const Matrix4x4& worldToProjection, int height);
     void DrawDebugTexts(int width, int height);
 
     FontAtlas font_;
