@@ -81,8 +81,10 @@ std::variant<ScriptAction, std::string> ParseLine(const std::vector<std::string_
         a.kind = Kind::Press;
         if (w.size() < 4) return std::string("expected 'at TIME press LABEL'");
         // The caption may hold spaces ("Vibration: Off"): the rest of the line, words joined.
-        for (std::size_t i = 3; i < w.size(); ++i)
-            a.label += (i > 3 ? " " : "") + std::string(w[i]);
+        for (std::size_t i = 3; i < w.size(); ++i) {
+            if (i > 3) a.label += ' ';
+            a.label += w[i];
+        }
     } else if (verb == "key") {
         a.kind = Kind::Key;
         if (auto e = expectArgs(1, "key K")) return *e;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -38,9 +39,9 @@ std::string WriteBusyLevel(const TempFolder& dir) {
     for (int y = 0; y < 96; ++y)
         for (int x = 0; x < 64; ++x)
             if ((x + y) % 4 == 0) {
-                cars += (count++ ? "," : "") + std::string(R"({"cell": [)") + std::to_string(x) +
-                        ", " + std::to_string(y) + R"(], "speed": )" + (y % 8 == 0 ? "0" : "5") +
-                        "}";
+                if (count++) cars += ',';
+                cars +=
+                    fmt::format(R"({{"cell": [{}, {}], "speed": {}}})", x, y, y % 8 == 0 ? 0 : 5);
             }
     const std::string path = (dir / "busy.json").string();
     std::ofstream(path) << R"({"grid": {"size": [64, 256], "cellSize": [2, 2]}, "cars": [)" << cars

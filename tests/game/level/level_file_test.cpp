@@ -130,9 +130,10 @@ std::string WaveOfMovingCars(int count) {
 // The first `count` cells of the 4 x 6 board, each with a parked car.
 std::string ParkedCars(int count) {
     std::string out;
-    for (int i = 0; i < count; ++i)
-        out += (i ? "," : "") + std::string(R"({"cell": [)") + std::to_string(i % 4) + ", " +
-               std::to_string(i / 4) + "]}";
+    for (int i = 0; i < count; ++i) {
+        if (i) out += ',';
+        out += fmt::format(R"({{"cell": [{}, {}]}})", i % 4, i / 4);
+    }
     return out;
 }
 
@@ -235,8 +236,10 @@ TEST_F(LevelFileTest, TheLargestBoardWithACarInEveryCellLoads) {
     // every other car.
     std::string cars;
     for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 128; ++x)
-            cars += (cars.empty() ? "" : ",") + fmt::format(R"({{"cell": [{}, {}]}})", x, y);
+        for (int x = 0; x < 128; ++x) {
+            if (!cars.empty()) cars += ',';
+            cars += fmt::format(R"({{"cell": [{}, {}]}})", x, y);
+        }
     const LevelFileResult result = LoadLevelFile(
         Write("big.json",
               R"({"grid": {"size": [128, 1024], "cellSize": [2, 2]}, "cars": [)" + cars + "]}"));

@@ -1,6 +1,7 @@
 // The engine's per-callback script lists: which callbacks a script type counts as overriding,
 // that a script is walked only for those, and that the lists stay in run order while scripts
 // come and go in large numbers.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,7 +90,7 @@ TEST_F(CallbackListsTest, ScriptsComingAndGoingKeepTheRunOrder) {
     std::vector<GameObject*> objects;
     game.Boot([&] {
         for (int i = 0; i < 40; ++i) {
-            GameObject* go = GameObject::Create("S" + std::to_string(i));
+            GameObject* go = GameObject::Create(fmt::format("S{}", i));
             go->AddScript<TestSupport::Traced<0>>(&trace, std::to_string(i), TestSupport::kUpdate);
             objects.push_back(go);
         }
@@ -111,8 +112,7 @@ TEST_F(CallbackListsTest, ScriptsComingAndGoingKeepTheRunOrder) {
     std::string expected;
     for (int frame = 0; frame < 2; ++frame) {
         for (int i = 0; i < 40; ++i)
-            if (i % 4 >= 2)
-                expected += (expected.empty() ? "" : " ") + std::to_string(i) + ".Update";
+            if (i % 4 >= 2) expected += fmt::format("{}{}.Update", expected.empty() ? "" : " ", i);
         expected += " new.Update";
     }
     EXPECT_EQ(trace.Joined(), expected);
