@@ -23,10 +23,10 @@ add_library(fmt::fmt INTERFACE IMPORTED)
 set_target_properties(fmt::fmt PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES ${web_include_dir}
   INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY=1)
-# The standard headers emscripten's C++ library lacks (src/platform/web/compat), for everyone.
-include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/src/platform/web/compat)
+# The standard headers emscripten's C++ library lacks (src/platform/backends/web/compat), for everyone.
+include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/src/platform/backends/web/compat)
 add_compile_options(-Wno-deprecated-experimental-coroutine
-  "SHELL:-include ${PROJECT_SOURCE_DIR}/src/platform/web/compat/libcxx_gaps.h")
+  "SHELL:-include ${PROJECT_SOURCE_DIR}/src/platform/backends/web/compat/libcxx_gaps.h")
 
 add_library(traffic_web_headers INTERFACE IMPORTED)
 set_target_properties(traffic_web_headers PROPERTIES

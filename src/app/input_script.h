@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/input/key_code.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector2_int.h"

@@ -10,12 +10,12 @@
 #include "app/page_hook.h"
 #include "app/run.h"
 #include "platform/audio/audio.h"
+#include "platform/backends/web/browser_backend.h"
+#include "platform/backends/web/browser_haptics.h"
+#include "platform/backends/web/canvas_scale.h"
 #include "platform/engine/engine.h"
 #include "platform/io/persistent_data.h"
 #include "platform/log/log.h"
-#include "platform/web/browser_backend.h"
-#include "platform/web/browser_haptics.h"
-#include "platform/web/canvas_scale.h"
 
 namespace {
 

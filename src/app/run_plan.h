@@ -11,8 +11,8 @@
 #include "app/input_script.h"
 #include "app/options.h"
 #include "game/level/level_file.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/engine/engine.h"
-#include "platform/headless/headless_backend.h"
 
 namespace App {
 

@@ -8,8 +8,8 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/engine/engine.h"
-#include "platform/headless/headless_backend.h"
 
 namespace App {
 

@@ -5,7 +5,7 @@
 #include "korvan/ecs/ecs_module.h"
 #include "korvan/grid/grid_module.h"
 #include "korvan/input/input_module.h"
-#include "korvan/misc/misc_module.h"
+#include "korvan/lifetime/lifetime_module.h"
 #include "korvan/save/save_utils.h"
 #include "korvan/tutorial/tutorial_module.h"
 #include "korvan/tween/tween_module.h"

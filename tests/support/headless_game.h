@@ -26,8 +26,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/engine/engine.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/input/key_code.h"
 #include "platform/log/log.h"
 #include "platform/math/vector2.h"

@@ -18,7 +18,7 @@
 #include "korvan/ecs/filter.h"
 #include "korvan/grid/grid_fall_comp.h"
 #include "korvan/grid/grid_fall_system.h"
-#include "korvan/misc/entity_coroutine_extensions.h"
+#include "korvan/lifetime/entity_coroutine_extensions.h"
 #include "korvan/tween/entity_tween_extensions.h"
 #include "platform/math/quaternion.h"
 #include "platform/time/time.h"

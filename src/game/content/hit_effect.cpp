@@ -3,7 +3,7 @@
 
 #include "game/feedback/particle_recipes.h"
 #include "korvan/bridge/game_object_entity.h"
-#include "korvan/misc/destroy_serialized.h"
+#include "korvan/lifetime/destroy_serialized.h"
 #include "platform/object/game_object.h"
 #include "platform/particles/particle_emitter.h"
 

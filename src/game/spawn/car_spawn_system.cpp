@@ -13,7 +13,7 @@
 #include "korvan/ecs/filter.h"
 #include "korvan/grid/grid_comp.h"
 #include "korvan/grid/grid_fall_comp.h"
-#include "korvan/misc/entity_coroutine_extensions.h"
+#include "korvan/lifetime/entity_coroutine_extensions.h"
 #include "platform/log/log.h"
 #include "platform/math/quaternion.h"
 #include "platform/random/random.h"

@@ -14,7 +14,7 @@
 #include "game/tutorial/tutorial_system.h"
 #include "korvan/bridge/game_object_entity_creation.h"
 #include "korvan/core/routine.h"
-#include "korvan/misc/entity_coroutine_extensions.h"
+#include "korvan/lifetime/entity_coroutine_extensions.h"
 #include "korvan/save/save_utils.h"
 #include "platform/log/log.h"
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/gui/gui.h"
-#include "platform/gui/gui_pass.h"
+#include "platform/immediate_gui/gui.h"
+#include "platform/immediate_gui/gui_pass.h"
 #include "platform/input/screen.h"
 #include "platform/log/log.h"
 #include "platform/math/matrix4x4.h"

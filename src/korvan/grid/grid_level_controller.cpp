@@ -5,7 +5,7 @@
 #include "korvan/bridge/game_object_entity_creation.h"
 #include "korvan/grid/grid_fall_example_system.h"
 #include "korvan/grid/grid_fall_system.h"
-#include "korvan/misc/coroutine_system.h"
+#include "korvan/lifetime/coroutine_system.h"
 #include "korvan/tween/tween_system.h"
 #include "platform/log/log.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "platform/glfw/glfw_backend.h"
-#include "platform/glfw/glfw_window.h"
-#include "platform/glfw/imgui_layer.h"
+#include "platform/backends/glfw/glfw_backend.h"
+#include "platform/backends/glfw/glfw_window.h"
+#include "platform/backends/glfw/imgui_layer.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // shared vertices rather than three per triangle.
 #include <gtest/gtest.h>
 
+#include "platform/backends/render/primitive_mesh.h"
 #include "platform/math/vector3.h"
-#include "platform/render/primitive_mesh.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "platform/backends/render/screen_size.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/quaternion.h"
-#include "platform/render/screen_size.h"
 
 namespace {
 

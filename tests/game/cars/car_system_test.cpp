@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/cars/change_line.h"
-#include "korvan/misc/destroy_later_comp.h"
+#include "korvan/lifetime/destroy_later_comp.h"
 #include "traffic_test_support.h"
 
 namespace Game::Testing {

@@ -16,7 +16,7 @@
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/cheat/cheat_manager.h"
 #include "korvan/ecs/tag.h"
-#include "korvan/misc/destroy_later_comp.h"
+#include "korvan/lifetime/destroy_later_comp.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
 

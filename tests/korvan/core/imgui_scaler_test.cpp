@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/gui.h"
-#include "platform/gui/gui_pass.h"
+#include "platform/immediate_gui/gui.h"
+#include "platform/immediate_gui/gui_pass.h"
 #include "platform/input/screen.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"

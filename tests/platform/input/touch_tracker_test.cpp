@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/web/canvas_scale.h"
+#include "platform/backends/web/canvas_scale.h"
 
 namespace Platform {
 namespace {
