@@ -243,10 +243,22 @@ TEST_F(WorldDeathTest, BrokenPreconditionsAreAssertions) {
     EXPECT_DEATH(world.Q().For<A>([](Entity v, A&) { v.AddComponent<Hooked>(); }), "re-entered");
 
     struct Unregistered {};
-    EXPECT_DEATH(e.AddComponent<Unregistered>(), "not registered");
     EXPECT_DEATH(ComponentIdManager::Register<Unregistered>(),
                  "after the registry was initialised");
 #endif
+}
+
+// A type no module registers: it has no id to give.
+struct NobodyRegistersThis {};
+
+TEST_F(WorldDeathTest, AnUnregisteredComponentTypeEndsTheProgramNamingItInEveryBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World world;
+    const Entity e = world.CreateEntity();
+    EXPECT_DEATH(e.AddComponent<NobodyRegistersThis>(),
+                 "component type NobodyRegistersThis used but not registered");
+    EXPECT_DEATH((void)world.Q().Include<NobodyRegistersThis>(),
+                 "NobodyRegistersThis used but not registered");
 }
 
 }  // namespace
