@@ -2,6 +2,10 @@
 // column per type, in ascending id order, and one column of entity ids; row r belongs to
 // entities[r]. Each archetype also keeps its edges: per component type, the plan of the move
 // that adds or removes that type, found again in one step.
+//
+//   // Game code reaches rows through filters (filter.h); a filter run reads an archetype so:
+//   ComponentPool<Speed>* speeds = archetype.GetComponentPool<Speed>();   // none without Speed
+//   for (int r = 0; r < archetype.Count(); ++r) Drive(archetype.EntityIdAt(r), (*speeds)[r]);
 #pragma once
 
 #include <cstdint>

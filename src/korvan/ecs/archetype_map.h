@@ -1,5 +1,9 @@
 // All archetypes of a world, found by component set: a fixed table of 128 bucket chains and
 // a one-entry cache for the common case of the same set asked for again and again.
+//
+//   bool created = false;
+//   Archetype* table = archetypeMap.GetArchetype(set, created);   // the same set: the same one
+//   if (created) UpdateQueries(table);                             // what the world does next
 #pragma once
 
 #include <array>

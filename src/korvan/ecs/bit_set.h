@@ -1,5 +1,9 @@
 // Fixed-length sets of component ids: which types an entity, an archetype or a query holds.
 // Words live inline, so sets are copied and compared without touching the heap.
+//
+//   BitSet set = BitSetFactory::CreateComponentBitSet();   // as long as the registry needs
+//   set.SetBit(ComponentInfo<CarComp>::Id());
+//   for (int id : set.Iterate()) Log::Info("{0}", ComponentIdManager::GetComponentType(id).name);
 #pragma once
 
 #include <array>

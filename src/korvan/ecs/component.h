@@ -1,6 +1,10 @@
 // What a component type is: a plain value record, copied by value into archetype tables.
 // Registration (ComponentIdManager::Register) is what makes a type known to the core; the
 // concept only keeps out types that cannot live in a pool.
+//
+//   struct Speed { float value = 0; };               // plain data: a component as it stands
+//   static_assert(IComponent<Speed>);
+//   ComponentIdManager::Register<Speed>();            // in its module's RegisterComponents
 #pragma once
 
 #include <concepts>

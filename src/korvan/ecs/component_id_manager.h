@@ -1,5 +1,11 @@
 // Program-wide component ids: dense from 1 in registration order, the bit positions of every
 // component bit set. Types are registered before the registry initialises (the first world).
+//
+//   void RegisterComponents() {                       // a module's, called in a fixed order
+//       ComponentIdManager::Register<CarComp>();
+//       ComponentIdManager::Register<GridFallComp>();
+//   }
+//   int bit = ComponentInfo<CarComp>::Id();           // once the first world initialised it
 #pragma once
 
 #include <memory>

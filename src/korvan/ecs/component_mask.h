@@ -1,5 +1,10 @@
 // The condition of a query: the component types an entity must have and those it must not.
 // Compared and hashed by value, so equal conditions share one query.
+//
+//   ComponentMask moving;                  // what Q().Include<Speed>().Exclude<Parked>() holds
+//   moving.IncludeComponent(ComponentInfo<Speed>::Id());
+//   moving.ExcludeComponent(ComponentInfo<Parked>::Id());
+//   if (moving.IsCompatible(archetype.componentBitSet)) query.AddArchetype(&archetype);
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,9 @@
 // One column of an archetype table: the values of one component type, row by row, with
 // swap-removal and the type's optional Reset and Assign hooks.
+//
+//   // A type that must let go of what it holds when it leaves an entity installs a hook once:
+//   Ecs::ComponentPool<PopupComp>::Reset = &PopupComp::Reset;    // (PopupComp& leaving)
+//   Ecs::ComponentPool<PopupComp>::Assign = &PopupComp::Assign;  // (PopupComp&, const PopupComp&)
 #pragma once
 
 #include <cstddef>

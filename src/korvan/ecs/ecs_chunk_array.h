@@ -5,6 +5,10 @@
 // scatter a long column over the heap, and walking scattered 64-element pieces costs several
 // times a contiguous walk; a cap keeps the unused end of the last slab small. A small array
 // still allocates exactly one chunk.
+//
+//   ECSChunkArray<Speed> speeds(64, 1);     // chunks of 64, one made at once
+//   Speed& first = speeds.Add();            // not cleared; `first` stays valid as it grows
+//   const Speed* chunk = speeds.Chunk(0);   // rows 0..63 side by side, for a tight loop
 #pragma once
 
 #include <algorithm>

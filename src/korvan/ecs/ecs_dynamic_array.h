@@ -1,5 +1,10 @@
 // A contiguous array that doubles when full, for the core's bookkeeping lists. Elements are
 // handed out by reference and reused: lowering numberOfItems drops them without clearing.
+//
+//   ECSDynamicArray<EntityId> destroyed(16);
+//   destroyed.Add() = entity.id;                          // reused: write every field
+//   for (int i = 0; i < destroyed.numberOfItems; ++i) Destroy(destroyed[i]);
+//   destroyed.numberOfItems = 0;                          // emptied, capacity kept
 #pragma once
 
 #include <algorithm>

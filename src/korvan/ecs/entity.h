@@ -1,5 +1,11 @@
 // The entity handle all game code holds: slot index, slot generation and the world.
 // Its component operations forward to the world and are defined in world.h.
+//
+//   Entity car = world.CreateEntity(Speed{8});
+//   car.AddComponent<Parked>();                       // deferred while a filter runs
+//   if (car.HasComponent<Speed>()) car.GetComponent<Speed>().value = 0;
+//   car.Destroy();
+//   if (!car.IsAlive()) Log::Info("{0} is gone", car.ToString());   // stale handles stay stale
 #pragma once
 
 #include <cstdint>

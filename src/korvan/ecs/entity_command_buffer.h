@@ -6,6 +6,11 @@
 // it does: the new sets are worked out in call order, entities move in the order of their first
 // recorded change (consecutive entities that take the same move go as one batch), and each
 // type's values are written in call order.
+//
+//   // Nothing calls it directly: the world records into it while locked, e.g.
+//   world.Q().For<Speed>([](Entity car, Speed& s) {
+//       if (s.value == 0) car.AddComponent<Parked>();   // recorded here
+//   });                                                 // and played back as the run ends
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,10 @@
 // turns its generation g into -g - 1 and reuse negates it into g + 1, so stale handles never
 // match a slot again. Slots live in pages that never move, so growing the table copies
 // nothing, and a page is not cleared when it is allocated: a slot is written when taken.
+//
+//   int idx = 0;
+//   EntityData& slot = slots.Add(idx);        // the world writes every field of a taken slot
+//   slots.Free(idx);                          // generation g becomes -g - 1: old handles fail
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,7 @@
 // Forward declarations of the core's types, for headers that only pass them around.
+//
+//   #include "korvan/ecs/fwd.h"
+//   void Follow(Korvan::Ecs::World& world, Korvan::Ecs::Entity target);   // no full include
 #pragma once
 
 namespace Korvan::Ecs {

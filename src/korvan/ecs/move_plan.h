@@ -3,6 +3,9 @@
 // which columns are new to the entity (the caller writes them). Moving a row is then, per
 // column of the old archetype, one fixed-size copy out and one to fill the hole, with no
 // lookups; moving many rows along one plan copies column by column.
+//
+//   Detail::MovePlan plan(&from, to);                      // worked out once, kept on an edge
+//   int row = Detail::MoveRow(plan, entity.id, slots);     // then every move is copies only
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,10 @@
 // per component type holding its additions and removals in call order, the added values by
 // value. Every operation carries its number in the batch, so playback can still follow the
 // call order across types where it matters (which entity moves first).
+//
+//   // The command buffer keeps one per type it has seen, and records into it:
+//   Pool<Speed>().RecordAddition(entity.id, sequence_++, Speed{8});
+//   Pool<Speed>().RecordRemoval(other.id, sequence_++);
 #pragma once
 
 #include <cstddef>

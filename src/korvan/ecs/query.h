@@ -1,5 +1,9 @@
 // The archetypes that satisfy one condition, kept up to date as the world creates new ones.
 // One per distinct mask per world; a filter run finds it by the mask's value.
+//
+//   // A filter run (filter.h) finds its query by its condition, then walks its archetypes:
+//   Query* q = GetQuery(filter.componentMask);
+//   for (Archetype* archetype : q->archetypes) total += archetype->Count();
 #pragma once
 
 #include <string>

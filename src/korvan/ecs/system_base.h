@@ -1,5 +1,14 @@
 // The base of every system: a bundle of methods over one world. A system's constructor runs
 // before it knows its manager, so everything that needs the world happens in its methods.
+//
+//   class BrakeSystem : public SystemBase {
+//   public:
+//       void Update() {
+//           auto* road = GetInjection<RoadConditions>();   // world.Inject(&conditions) before
+//           Q().Exclude<Parked>().For<Speed>([&](Speed& s) { s.value *= road->grip; });
+//       }
+//   };
+//   systems.Get<BrakeSystem>().Update();                // called by its level controller
 #pragma once
 
 #include "korvan/ecs/filter.h"

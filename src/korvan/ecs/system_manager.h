@@ -1,5 +1,9 @@
 // Creates each system type of a level once, on first request, and hands out that instance.
 // It schedules nothing: the level controller calls the systems' own methods in its order.
+//
+//   SystemManager systems(world);
+//   systems.Get<CarSpawnSystem>().Update();   // made on the first request...
+//   systems.Get<CarSpawnSystem>().Update();   // ...the same instance on every later one
 #pragma once
 
 #include <memory>

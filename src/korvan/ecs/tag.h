@@ -1,5 +1,9 @@
 // Tag numbers for tag names, handed out 1, 2, 3, ... in order of first use, and the component
 // that carries an entity's tag for tagged filters.
+//
+//   const int target = Tag::Hash("first_move_target");         // the same number every time
+//   world.CreateEntity(TagComp{target}, Speed{0});
+//   world.Q(target).For<Speed>([](Speed& s) { s.value = 1; });  // only the tagged ones
 #pragma once
 
 #include <functional>

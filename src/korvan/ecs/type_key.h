@@ -1,4 +1,7 @@
 // A unique, allocation-free key per C++ type: systems and injected objects are looked up by it.
+//
+//   std::unordered_map<TypeKey, SystemBase*> byType;
+//   byType[TypeKeyOf<CarSystem>()] = &carSystem;            // no RTTI, no allocation
 #pragma once
 
 namespace Korvan::Ecs {

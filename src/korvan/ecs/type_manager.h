@@ -1,5 +1,9 @@
 // The list of component types of the program. Each module registers its types, in a fixed
 // order, from its RegisterComponents(); ids follow this list, so they are the same every run.
+//
+//   for (const ComponentTypeInfo& type : TypeManager::GetComponentTypes())
+//       Log::Info("{0}", type.name);                         // in registration order
+//   std::string_view name = ShortTypeName<Game::CarComp>();  // "CarComp"
 #pragma once
 
 #include <memory>

@@ -1,5 +1,8 @@
 // GridFallComp: an item that travels along its grid one cell at a time, handing its cell over as
 // it goes (every car on the road is one).
+//
+//   GridFallComp& fall = car.GetComponent<GridFallComp>();
+//   if (!fall.isStationary) fall.speed = 4;   // world units per second, next frame on
 #pragma once
 
 namespace Korvan::Grid {

@@ -1,6 +1,10 @@
 // GridFallExampleSystem: the grid demonstration's own rules. The board starts full of items; a
 // click adds a holding item to an empty cell, a Shift-click a travelling one, and a
 // Control-click removes the item under the finger and the one below it.
+//
+//   // Its level controller (grid_level_controller.h) drives it:
+//   systems.Get<GridFallExampleSystem>().Awake();    // when the level starts
+//   systems.Get<GridFallExampleSystem>().Update();   // every frame
 #pragma once
 
 #include "korvan/ecs/entity.h"

@@ -1,4 +1,7 @@
 // GridFallSerialized: makes its object's entity an item that travels along the grid.
+//
+//   car->AddScript<Bridge::GameObjectEntity>();
+//   car->AddScript<GridFallSerialized>()->component.speed = 3;   // with a GridPositionSerialized
 #pragma once
 
 #include "korvan/bridge/serialized_component.h"

@@ -5,6 +5,10 @@
 //   interstitial: 0 close, 1 fail;
 //   rewarded:     0 skip, 1 watched, 2 fail.
 // A popup closes after a short random delay, like a network taking its time.
+//
+//   auto* fake = adsObject->AddScript<AdEditorHandler>();
+//   fake->executionType = ExecutionType::EditorOnly;    // development runs only
+//   fake->interAdPopupPrefab = FakeInterAdPopupTemplate();
 #pragma once
 
 #include <functional>

@@ -1,6 +1,11 @@
 // AudioDevice: what the audio facade (audio.h) needs from a sound output. Two exist: OpenAL
 // (openal_device.h, a real device on the desktop and in the browser) and the silent one below,
 // for headless runs and for machines without a device.
+//
+//   std::string whyNot;
+//   std::unique_ptr<AudioDevice> device = OpenOpenAlDevice(8, whyNot);
+//   if (!device) device = std::make_unique<SilentAudioDevice>();   // what Audio::OpenDevice does
+//   device->Play(device->CreateBuffer(samples, 44100), 1.0f, 1.0f);
 #pragma once
 
 #include <cstdint>

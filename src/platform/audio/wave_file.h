@@ -1,5 +1,10 @@
 // WAV files: PCM (8, 16, 24 or 32 bits) or 32-bit float, plain or in the extensible format
 // that OpenAL Soft's file writer uses, with any number of channels.
+//
+//   std::string error;
+//   if (std::optional<WaveFile> wave = ReadWaveFile(path, error))   // what Audio::LoadSound does
+//       return Audio::CreateSound(wave->MonoSamples(), wave->sampleRate);
+//   Log::Error("Audio: {0}: {1}", path, error);
 #pragma once
 
 #include <optional>

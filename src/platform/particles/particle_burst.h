@@ -1,6 +1,13 @@
 // ParticleBurst: the recipe of a burst of particles (sparks, a puff, confetti): how many, where
 // they go, how they fall, fade and shrink, and for how long. Positions, speeds and sizes are
 // world units in the world, pixels on the screen (origin bottom-left).
+//
+//   ParticleBurst sparks;
+//   sparks.count = 32;
+//   sparks.speedMin = 4;
+//   sparks.speedMax = 9;
+//   sparks.gravity = {0, -16, 0};
+//   Particles::Emit(sparks, hitPoint);   // particles.h
 #pragma once
 
 #include <array>

@@ -1,5 +1,11 @@
 // ColliderSlot: what the contact world keeps on each collider, so a step needs no list search
 // and no walk up the hierarchy for it.
+//
+//   // Inside the contact world only (each Collider holds one as contactSlot):
+//   if (c.contactSlot.version != bodyVersion_) {
+//       c.contactSlot.body = NearestBody<Rigidbody>(c);   // looked up again after a change
+//       c.contactSlot.version = bodyVersion_;
+//   }
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,11 @@
 // colliders' instance ids, both sides of a pair together, the lower id first.
 //
 // Nothing collides: bodies pass through each other. The game uses contacts only as events.
+//
+//   auto* box = car->AddScript<BoxCollider>(Vector3::zero(), Vector3{1.6f, 1, 3.6f});
+//   box->isTrigger = true;
+//   // and on a script of the car's object:
+//   void OnTriggerEnter(Collider* other) override { Crash(other->gameObject()); }
 #pragma once
 
 namespace Platform {

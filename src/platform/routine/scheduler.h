@@ -12,6 +12,11 @@
 //   - A routine stops when it ends, when stopped by handle or StopAllCoroutines, and when its
 //     script is destroyed or its object switched off (disabling only the script does not stop
 //     it). An exception thrown inside a routine is logged and stops that routine.
+//
+//   Enumerator Blink() {                                  // a member of some script
+//       for (int i = 0; i < 3; ++i) { Toggle(); co_yield nullptr; }
+//   }
+//   Coroutine blink = StartCoroutine(Blink());            // Script::StartCoroutine, here
 #pragma once
 
 #include "platform/routine/coroutine.h"

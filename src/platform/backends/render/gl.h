@@ -1,6 +1,9 @@
 // The OpenGL API the renderer is written against: 3.3 core on the desktop, kept to what
 // OpenGL ES 3.0 (WebGL 2) also has, so the browser build includes GLES3 instead and nothing
 // else changes. Functions come straight from the system's GL library.
+//
+//   #include "platform/backends/render/gl.h"                 // instead of any GL header
+//   Gl::FloatAttributes(sizeof(Instance), {{6, 4, offsetof(Instance, color)}}, 1);  // per instance
 #pragma once
 
 #if defined(__EMSCRIPTEN__)

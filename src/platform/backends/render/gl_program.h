@@ -1,5 +1,10 @@
 // GlProgram: one linked vertex + fragment shader pair. A shader that fails to compile or link
 // logs its info log and leaves the program invalid; passes skip drawing with an invalid one.
+//
+//   GlProgram program;
+//   if (!program.Build("mesh", kVertex, kFragment)) return false;   // logged
+//   const GLint viewProjection = program.Uniform("uViewProjection");
+//   glUseProgram(program.id());
 #pragma once
 
 #include <string>

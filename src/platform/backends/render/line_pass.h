@@ -1,5 +1,9 @@
 // LinePass: the development debug lines (DebugLines), drawn over the scene with depth testing so
 // lines behind cars stay behind them.
+//
+//   LinePass lines;
+//   lines.Init();
+//   lines.Draw(worldToProjection);   // what DebugLines holds this frame
 #pragma once
 
 #include <vector>

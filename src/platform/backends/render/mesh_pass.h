@@ -3,6 +3,11 @@
 // a box never read as one flat colour. Renderers outside the camera's view, or spanning less than
 // a pixel of it (screen_size.h), are skipped on the CPU; see-through colours (alpha below 1) go
 // last, blended, without writing depth.
+//
+//   MeshPass meshes;
+//   if (!meshes.Init()) return false;
+//   meshes.Draw(camera->worldToProjectionMatrix(), height);
+//   Log::Info("{0} shapes drawn", meshes.drawnCount());
 #pragma once
 
 #include <array>

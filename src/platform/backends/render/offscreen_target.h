@@ -2,6 +2,13 @@
 // without showing it, read back as RGBA rows from the top, and written as a PNG file
 // (stb_image_write). Screenshots use it, so they do not depend on the window's size or on it
 // being visible; the window draws through one when it multi-samples.
+//
+//   OffscreenTarget target;
+//   if (!target.Create(width, height, RenderSettings::antiAliasing())) return false;
+//   target.Bind();
+//   renderer.Render(width, height);
+//   const bool written = target.WritePng("shot.png");
+//   target.Unbind();
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,12 @@
 // ParticlePass: draws the live particles (particles/particles.h) as instanced quads, one draw
 // per space. World particles face the camera and lie over the world's shapes (effects come out
 // of the things they belong to); screen particles lie flat in pixels over everything.
+//
+//   ParticlePass particles;
+//   particles.Init();
+//   const Transform* view = camera->transform();
+//   particles.DrawWorld(worldToProjection, view->right(), view->up());
+//   particles.DrawScreen(Matrix4x4::Ortho(0, w, 0, h, -1, 1));   // last, over everything
 #pragma once
 
 #include <vector>

@@ -2,6 +2,12 @@
 // the CPU (BuildPrimitive, usable without a GL context) and uploaded once into a vertex array.
 // Vertices are shared between the triangles of one face (or one smooth side), so a shape drawn
 // many times over (four wheels on every car) runs its vertex shader as few times as it can.
+//
+//   PrimitiveGeometry box = BuildPrimitive(Primitive::Box);    // no GL needed: tests use it
+//   PrimitiveMesh wheel;
+//   wheel.Upload(Primitive::Cylinder);                         // needs a current context
+//   glBindVertexArray(wheel.vertexArray());
+//   glDrawElementsInstanced(GL_TRIANGLES, wheel.indexCount(), GL_UNSIGNED_SHORT, nullptr, n);
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,10 @@
 // Without a main camera only the clear, the UI and the screen passes run. Needs a current
 // OpenGL 3.3 core (or ES 3.0) context from Init on; the owner keeps the context alive as long as
 // it.
+//
+//   Renderer renderer;                       // owned by the GLFW, screenshot and web backends
+//   if (!renderer.Init()) return false;      // once the context is current
+//   renderer.Render(framebufferWidth, framebufferHeight);   // every frame, then swap
 #pragma once
 
 #include <functional>

@@ -5,6 +5,11 @@
 // rectangle by alignment, fontSize in canvas units. Camera canvases are projected through their
 // camera, overlay canvases are screen pixels already. Widgets under a RectMask are drawn inside
 // its visible rectangle only (a scissor rectangle; the pass leaves the scissor test off).
+//
+//   ScreenDraw draw{quads, font, width, height};
+//   quads.Begin();
+//   ui.Draw(draw);                                              // gathers every widget
+//   quads.Draw(Matrix4x4::Ortho(0, w, 0, h, -1, 1), font, false);
 #pragma once
 
 #include <vector>
