@@ -42,27 +42,29 @@ void Transform::DestroyNow() {
 // --- cache ---
 
 void Transform::MarkStale() {
-    if (stale_) return;
     stale_ = true;
     inverseStale_ = true;
-    for (Transform* child : children_) child->MarkStale();
 }
 
 void Transform::Refresh() const {
-    if (!stale_) return;
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
+        // The parent first: whether it moved shows in its count of recomputations.
         parent_->Refresh();
+        if (!stale_ && parentComputed_ == parent_->computed_) return;
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         localToWorld_ = parent_->localToWorld_ * local;
         worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
         lossyScale_ = Vector3::Scale(parent_->lossyScale_, localScale_);
+        parentComputed_ = parent_->computed_;
     } else {
-        localToWorld_ = local;
+        if (!stale_) return;
+        localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         worldRotation_ = localRotation_;
         lossyScale_ = localScale_;
     }
     stale_ = false;
     inverseStale_ = true;
+    ++computed_;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
@@ -214,7 +216,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     ++hierarchyVersion_;
-    stale_ = false;  // so MarkStale reaches the whole subtree
     MarkStale();
 
     if (worldPositionStays) {

@@ -135,10 +135,14 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
 
-    // World values, valid while !stale_. A stale transform has only stale descendants, so
-    // marking can stop at the first stale one.
+    // World values, valid while the own pose is unchanged (!stale_) and the parent's world
+    // values are the ones they were computed from: a moved parent only counts up computed_
+    // when next read, and its descendants see the new count when they are read (a car that
+    // moves never touches its children until they are drawn).
     mutable bool stale_ = true;
     mutable bool inverseStale_ = true;
+    mutable std::uint64_t computed_ = 0;
+    mutable std::uint64_t parentComputed_ = 0;
     mutable Matrix4x4 localToWorld_;
     mutable Matrix4x4 worldToLocal_;
     mutable Quaternion worldRotation_;

@@ -179,3 +179,33 @@ TEST_F(TransformTest, ThePoseWrittenAgainChangesNothingAndMinusZeroIsAChange) {
     t->SetLocalPositionAndRotation({-0.0f, 0, 0}, Quaternion::Euler(0, 90, 0));
     EXPECT_NEAR(t->forward().x, 1, 1e-5f);
 }
+
+TEST_F(TransformTest, DescendantsFollowMovesTheyWereNotToldOf) {
+    // Grandparent -> parent -> child; only the grandparent moves, and the parent is never read
+    // between moves, so the child learns of each move through the chain when it is read.
+    Transform* grand = GameObject::Create("Grand")->transform();
+    Transform* parent = GameObject::Create("Parent", grand)->transform();
+    Transform* child = GameObject::Create("Child", parent)->transform();
+    parent->SetLocalPosition({0, 1, 0});
+    child->SetLocalPosition({0, 0, 1});
+    ExpectNear(child->position(), {0, 1, 1});
+    grand->SetLocalPosition({5, 0, 0});
+    grand->SetLocalPosition({7, 0, 0});
+    ExpectNear(child->position(), {7, 1, 1});
+    grand->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    ExpectNear(child->forward(), {1, 0, 0});
+    ExpectNear(child->position(), {8, 1, 0});
+    ExpectNear(child->worldToLocalMatrix().MultiplyPoint3x4({8, 1, 0}), {0, 0, 0});
+
+    // Two parents each worked out once: moving the child from one to the other, keeping its
+    // local pose, still moves it in the world.
+    Transform* a = GameObject::Create("A")->transform();
+    Transform* b = GameObject::Create("B")->transform();
+    b->SetLocalPosition({0, 0, 10});
+    ExpectNear(a->position(), {0, 0, 0});
+    ExpectNear(b->position(), {0, 0, 10});
+    Transform* moved = GameObject::Create("Moved", a)->transform();
+    ExpectNear(moved->position(), {0, 0, 0});
+    moved->SetParent(b, false);
+    ExpectNear(moved->position(), {0, 0, 10});
+}
