@@ -101,7 +101,7 @@ int RunHeadless(const Options& options) {
             std::printf("{\"frames\": %ld, \"level\": %d}\n", frames,
                         Game::CustomSceneManager::CurrentLevelNo());
         }
-        std::fflush(stdout);
+        Platform::FlushStandardOutput(nullptr);
     }
     // Ending a run is quitting the app, as closing its window would be.
     engine.Shutdown();

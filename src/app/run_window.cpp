@@ -23,6 +23,7 @@
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/engine/engine.h"
 #include "platform/input/screen.h"
+#include "platform/io/output_file.h"
 #include "platform/log/log.h"
 #include "platform/time/time.h"
 
@@ -103,7 +104,7 @@ int RunWindow(const Options& options) {
     if (plan.level) {
         // How the level stood at the end, in the line a headless run prints.
         std::printf("%s\n", SummaryLine(level.get(), frames).c_str());
-        std::fflush(stdout);
+        Platform::FlushStandardOutput(nullptr);
     }
     engine.Shutdown();
     // The first frame builds shaders and the font atlas: it is reported on its own.

@@ -20,6 +20,7 @@
 #include "korvan/ecs/filter.h"
 #include "korvan/grid/grid_comp.h"
 #include "korvan/grid/grid_fall_comp.h"
+#include "platform/io/output_file.h"
 #include "platform/log/log.h"
 #include "platform/time/time.h"
 
@@ -326,7 +327,7 @@ int RunSolve(const Options& options) {
     std::printf("# traffic --headless --level %s --script FILE%s\n", plan.level->path.c_str(),
                 options.seed ? fmt::format(" --seed {}", *options.seed).c_str() : "");
     std::printf("%s%s%s\n", play.script.c_str(), kSummaryComment, play.summary.c_str());
-    std::fflush(stdout);
+    Platform::FlushStandardOutput(nullptr);
     engine.Shutdown();
     Platform::Log::Info("solver: {} after {} s", play.completed ? "solved" : "not solved",
                         play.time);

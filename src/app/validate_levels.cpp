@@ -16,6 +16,7 @@
 #include "game/content/scene_flow_templates.h"
 #include "game/level/level_file.h"
 #include "game/level/level_layout.h"
+#include "platform/io/output_file.h"
 #include "platform/log/printable_text.h"
 
 namespace App {
@@ -127,7 +128,7 @@ int ValidateLevels(const Options& options, const std::string& program) {
             verdict.idleCompletes = Completed(idle);
             if (!verdict.ok()) ++failures;
             std::printf("%s\n", VerdictLine(n, r.file, verdict).c_str());
-            std::fflush(stdout);
+            Platform::FlushStandardOutput(nullptr);
         }
     }
     if (!options.dataDir) std::filesystem::remove_all(dataDir, ec);

@@ -127,7 +127,8 @@ TEST(Executable, OutputThatCannotBeWrittenFailsTheRun) {
         const std::optional<ChildEnd> end = child.Wait(60s);
         ASSERT_TRUE(end);
         EXPECT_EQ(end->exitCode, 1);
-        EXPECT_NE(child.Errors().find("traffic: standard output: "), std::string::npos)
+        EXPECT_NE(child.Errors().find("traffic: standard output: No space left on device"),
+                  std::string::npos)
             << child.Errors();
     }
     {

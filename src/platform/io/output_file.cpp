@@ -85,9 +85,12 @@ bool OutputFile::Fail(int err) {
 }
 
 bool FlushStandardOutput(std::string* error) {
+    // The reason is known only to the flush that failed; later ones see the error flag alone.
+    static std::string firstFailure;
     errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
-    if (error) *error = errno != 0 ? std::strerror(errno) : "write error";
+    if (firstFailure.empty()) firstFailure = errno != 0 ? std::strerror(errno) : "write error";
+    if (error) *error = firstFailure;
     return false;
 }
 

@@ -41,7 +41,8 @@ private:
 };
 
 // Flushes standard output; false, with the reason in `error`, when anything written to it was
-// lost (a closed pipe, a full disk).
+// lost (a closed pipe, a full disk). Flush through it, not std::fflush, so that the reason of
+// the first failure is kept for the check at the end of the program.
 bool FlushStandardOutput(std::string* error);
 
 }  // namespace Platform
