@@ -23,7 +23,7 @@ Archetype::Archetype(const BitSet& componentBitSet, int number)
         columns.push_back(Detail::Column{&pool.Table(), &pool.Type()});
     }
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        allColumns.push_back(static_cast<int>(k));
+        allLeaving.Add(columns[k].type->reset, static_cast<int>(k));
         removal.push_back(Detail::OutgoingColumn{columns[k].table, nullptr, columns[k].type});
     }
 }
@@ -52,7 +52,8 @@ std::size_t Archetype::CapacityBytes() const {
     std::size_t bytes =
         sizeof(*this) + entities.CapacityBytes() + componentIds.capacity() * sizeof(int) +
         columns.capacity() * sizeof(Detail::Column) + edges.capacity() * sizeof(Detail::MovePlan*) +
-        allColumns.capacity() * sizeof(int) + removal.capacity() * sizeof(Detail::OutgoingColumn) +
+        setEdges.capacity() * sizeof(SetEdge) + allLeaving.CapacityBytes() +
+        removal.capacity() * sizeof(Detail::OutgoingColumn) +
         columnOf_.capacity() * sizeof(std::int16_t);
     for (const auto& pool : componentPools) bytes += pool->CapacityBytes();
     for (const auto& plan : plans) bytes += plan->CapacityBytes();

@@ -30,12 +30,36 @@ struct Column {
     const ColumnType* type;
 };
 
-// A column of the archetype a row leaves, and where its value goes.
-struct OutgoingColumn {
-    ChunkTable* table;
-    // The target's column of the same type; none when the value leaves the entity.
-    ChunkTable* to;
-    const ColumnType* type;
+// A column whose value leaves the entity in a move: its Reset hook runs first.
+struct LeavingColumn {
+    const HookState* reset;
+    // Its place in the move's columns.
+    int column;
+};
+
+// The leaving columns of a move, and whether any of their types has a Reset hook installed,
+// worked out again only after hooks changed: a row move without hooks looks at none.
+class LeavingColumns {
+public:
+    void Add(const HookState* reset, int column) { columns_.push_back({reset, column}); }
+    [[nodiscard]] const std::vector<LeavingColumn>& Columns() const { return columns_; }
+    [[nodiscard]] bool AnyHook() const {
+        if (seen_ != HookState::changes) {
+            anyHook_ = false;
+            for (const LeavingColumn& column : columns_)
+                anyHook_ = anyHook_ || column.reset->installed;
+            seen_ = HookState::changes;
+        }
+        return anyHook_;
+    }
+    [[nodiscard]] std::size_t CapacityBytes() const {
+        return columns_.capacity() * sizeof(LeavingColumn);
+    }
+
+private:
+    std::vector<LeavingColumn> columns_;
+    mutable std::uint32_t seen_ = HookState::changes - 1;
+    mutable bool anyHook_ = false;
 };
 }  // namespace Detail
 
@@ -98,10 +122,22 @@ public:
     std::vector<Detail::MovePlan*> edges;
     // Every plan of a move out of this archetype: the edges and moves to further sets.
     std::vector<std::unique_ptr<Detail::MovePlan>> plans;
-    // Every column with nowhere to go, and the list of all columns: how a destruction takes
+    // Moves that add a list of types at once, by the list's key (see World::AddComponents);
+    // none where the archetype already has them all.
+    struct SetEdge {
+        const void* key;
+        Detail::MovePlan* plan;
+    };
+    std::vector<SetEdge> setEdges;
+    [[nodiscard]] const SetEdge* FindSetEdge(const void* key) const {
+        for (const SetEdge& edge : setEdges)
+            if (edge.key == key) return &edge;
+        return nullptr;
+    }
+    // Every column with nowhere to go, and every column as leaving: how a destruction takes
     // a row out.
     std::vector<Detail::OutgoingColumn> removal;
-    std::vector<int> allColumns;
+    Detail::LeavingColumns allLeaving;
 
 private:
     // One more chunk for the entity column and every pool: they grow in step.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -22,6 +23,9 @@ namespace Detail {
 // without knowing the component type, so row moves skip the call when there is none.
 struct HookState {
     bool installed = false;
+    // Counts every installation and removal of any hook, so a list of hooks can tell cheaply
+    // whether what it found out about them still holds.
+    static inline std::uint32_t changes = 0;
 };
 
 template <class... Args>
@@ -32,6 +36,7 @@ public:
     Hook& operator=(Function function) {
         function_ = function;
         installed = function != nullptr;
+        ++changes;
         return *this;
     }
     explicit operator bool() const { return installed; }
@@ -43,6 +48,16 @@ public:
 
 private:
     Function function_ = nullptr;
+};
+
+struct ColumnType;
+
+// A column of the archetype a row leaves, and where its value goes.
+struct OutgoingColumn {
+    ChunkTable* table;
+    // The target's column of the same type; none when the value leaves the entity.
+    ChunkTable* to;
+    const ColumnType* type;
 };
 
 // What a row move needs to know of a column's type: its size and how its values are copied,
@@ -58,6 +73,9 @@ struct ColumnType {
     void (*leave)(std::byte* value);
     // Back to the default value, releasing what a non-trivial value holds.
     void (*clear)(std::byte* value);
+    // One column's part of row r leaving: its value goes to row `to` of column.to (when there
+    // is one), the column's last row fills the hole and the column ends one row shorter.
+    void (*takeOut)(const OutgoingColumn& column, int r, int last, int to);
 };
 
 // Calls f with the size as a compile-time constant for the common sizes, so copies of that
@@ -128,7 +146,8 @@ public:
 template <class T>
 class ComponentPool final : public IComponentPool {
 public:
-    static constexpr int kChunkSize = 64;
+    static constexpr int kChunkShift = 6;
+    static constexpr int kChunkSize = 1 << kChunkShift;
 
     using ResetFunction = void (*)(T& component);
     using AssignFunction = void (*)(T& component, const T& value);
@@ -195,6 +214,33 @@ public:
 namespace Detail {
 
 template <class T>
+T& ElementOf(const ChunkTable& table, int r) {
+    return *reinterpret_cast<T*>(table.Chunks()[r >> ComponentPool<T>::kChunkShift] +
+                                 static_cast<std::size_t>(r & (ComponentPool<T>::kChunkSize - 1)) *
+                                     sizeof(T));
+}
+
+// Written for the type, so a row move makes one call per column and the copies are a few
+// register moves; plain data in the vacated row is left as it is.
+template <class T>
+void TakeOutValue(const OutgoingColumn& column, int r, int last, int to) {
+    if constexpr (!std::is_empty_v<T>) {
+        T& hole = ElementOf<T>(*column.table, r);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            if (column.to != nullptr) std::memcpy(&ElementOf<T>(*column.to, to), &hole, sizeof(T));
+            if (r != last) std::memcpy(&hole, &ElementOf<T>(*column.table, last), sizeof(T));
+        } else {
+            T& vacated = ElementOf<T>(*column.table, last);
+            if (column.to != nullptr) ElementOf<T>(*column.to, to) = hole;
+            if (r != last) hole = vacated;
+            // What a value holds is let go with it.
+            vacated = T{};
+        }
+    }
+    column.table->numberOfItems = last;
+}
+
+template <class T>
 const ColumnType& ColumnTypeOf() {
     static const ColumnType type{
         std::is_empty_v<T> ? 0 : sizeof(T),
@@ -205,6 +251,7 @@ const ColumnType& ColumnTypeOf() {
         },
         [](std::byte* value) { ComponentPool<T>::Reset(*reinterpret_cast<T*>(value)); },
         [](std::byte* value) { *reinterpret_cast<T*>(value) = T{}; },
+        &TakeOutValue<T>,
     };
     return type;
 }

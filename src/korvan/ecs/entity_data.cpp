@@ -15,20 +15,6 @@ void EntityDataList::AddPage() {
     pages_.push_back(std::make_unique_for_overwrite<EntityData[]>(kPageSize));
 }
 
-EntityData& EntityDataList::Add(int& idx) {
-    if (freeIndices.numberOfItems == 0) {
-        idx = numberOfItems_++;
-        if (static_cast<std::size_t>(idx >> kPageShift) == pages_.size()) AddPage();
-        EntityData& slot = (*this)[idx];
-        slot = EntityData{0, 0, -1, -1};
-        return slot;
-    }
-    idx = freeIndices[--freeIndices.numberOfItems];
-    EntityData& slot = (*this)[idx];
-    slot.generationId = -slot.generationId;
-    return slot;
-}
-
 void EntityDataList::Free(int idx) {
     freeIndices.Add() = idx;
     EntityData& slot = (*this)[idx];

@@ -38,7 +38,19 @@ public:
     EntityDataList(int initCapacity, int freeIndicesInitCapacity);
 
     // Takes a slot: the last one freed, else a new one at the end.
-    EntityData& Add(int& idx);
+    EntityData& Add(int& idx) {
+        if (freeIndices.numberOfItems == 0) {
+            idx = numberOfItems_++;
+            if (static_cast<std::size_t>(idx >> kPageShift) == pages_.size()) AddPage();
+            EntityData& slot = (*this)[idx];
+            slot = EntityData{0, 0, -1, -1};
+            return slot;
+        }
+        idx = freeIndices[--freeIndices.numberOfItems];
+        EntityData& slot = (*this)[idx];
+        slot.generationId = -slot.generationId;
+        return slot;
+    }
     void Free(int idx);
 
     // No check against the number of slots in use.

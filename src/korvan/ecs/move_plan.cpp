@@ -10,7 +10,7 @@ MovePlan::MovePlan(Archetype* source, Archetype& target) : source(source), targe
     if (source == nullptr) return;
     for (std::size_t k = 0; k < source->columns.size(); ++k) {
         const int to = target.ColumnOf(source->componentIds[k]);
-        if (to < 0) leaving.push_back(static_cast<int>(k));
+        if (to < 0) leaving.Add(source->columns[k].type->reset, static_cast<int>(k));
         columns.push_back(
             OutgoingColumn{source->columns[k].table,
                            to < 0 ? nullptr : target.columns[static_cast<std::size_t>(to)].table,
@@ -19,70 +19,11 @@ MovePlan::MovePlan(Archetype* source, Archetype& target) : source(source), targe
 }
 
 bool MovePlan::LeavingHooks() const {
-    for (int k : leaving)
-        if (source->columns[static_cast<std::size_t>(k)].type->reset->installed) return true;
-    return false;
+    return leaving.AnyHook();
 }
 
 std::size_t MovePlan::CapacityBytes() const {
-    return sizeof(*this) + columns.capacity() * sizeof(OutgoingColumn) +
-           leaving.capacity() * sizeof(int);
-}
-
-namespace {
-
-// One column's part of a row leaving: copy the value out, fill the hole with the last row.
-// N is the value's size; the copies compile to a few register moves.
-template <std::size_t N>
-void TakeOutFixed(const OutgoingColumn& column, int r, int last, int to) {
-    std::byte* hole = RowBytes(*column.table, r, N);
-    if constexpr (N > 0) {
-        if (column.to != nullptr) std::memcpy(RowBytes(*column.to, to, N), hole, N);
-        if (r != last) std::memcpy(hole, RowBytes(*column.table, last, N), N);
-    }
-}
-
-void TakeOutAny(const OutgoingColumn& column, int r, int last, int to) {
-    const ColumnType& type = *column.type;
-    std::byte* hole = RowBytes(*column.table, r, type.size);
-    std::byte* vacated = RowBytes(*column.table, last, type.size);
-    if (column.to != nullptr) CopyValue(type, RowBytes(*column.to, to, type.size), hole);
-    if (r != last) CopyValue(type, hole, vacated);
-    // What a value holds is let go with it; plain data is left as it is.
-    if (!type.trivial) type.clear(vacated);
-}
-
-}  // namespace
-
-void TakeOutRow(Archetype& archetype, int r, const std::vector<OutgoingColumn>& columns,
-                const std::vector<int>& leaving, int to, EntityDataList& slots) {
-    for (int k : leaving) {
-        const OutgoingColumn& column = columns[static_cast<std::size_t>(k)];
-        // The hook sees the leaving value before anything overwrites it.
-        if (column.type->reset->installed)
-            column.type->leave(RowBytes(*column.table, r, column.type->size));
-    }
-    const int last = archetype.entities.numberOfItems - 1;
-    for (const OutgoingColumn& column : columns) {
-        const ColumnType& type = *column.type;
-        if (!type.trivial) {
-            TakeOutAny(column, r, last, to);
-        } else {
-            WithFixedSize(type.size, [&](auto size) {
-                if constexpr (size == kAnySize)
-                    TakeOutAny(column, r, last, to);
-                else
-                    TakeOutFixed<size>(column, r, last, to);
-            });
-        }
-        column.table->numberOfItems = last;
-    }
-    if (r != last) {
-        const EntityId moved = archetype.entities[last];
-        archetype.entities[r] = moved;
-        slots[moved.idx].archetypeIdx = r;
-    }
-    archetype.entities.numberOfItems = last;
+    return sizeof(*this) + columns.capacity() * sizeof(OutgoingColumn) + leaving.CapacityBytes();
 }
 
 int MoveRow(const MovePlan& plan, EntityId id, EntityDataList& slots) {

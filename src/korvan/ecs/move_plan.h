@@ -30,7 +30,7 @@ struct MovePlan {
     // Every source column, in column order.
     std::vector<OutgoingColumn> columns;
     // The source columns whose type is not in the target.
-    std::vector<int> leaving;
+    LeavingColumns leaving;
 };
 
 // Where row r of a column lives. Every archetype column has chunks of Archetype::kChunkSize.
@@ -43,8 +43,27 @@ inline std::byte* RowBytes(const ChunkTable& table, int r, std::size_t size) {
 // the place its value goes, or none): values go to row `to` of their target column, the
 // `leaving` columns run their type's Reset hook first, the last row fills the hole, and the
 // slot of the entity moved into r learns its new row. The one way a row leaves an archetype.
-void TakeOutRow(Archetype& archetype, int r, const std::vector<OutgoingColumn>& columns,
-                const std::vector<int>& leaving, int to, EntityDataList& slots);
+inline void TakeOutRow(Archetype& archetype, int r, const std::vector<OutgoingColumn>& columns,
+                       const LeavingColumns& leaving, int to, EntityDataList& slots) {
+    if (leaving.AnyHook()) {
+        for (const LeavingColumn& leavingColumn : leaving.Columns()) {
+            // The hook sees the leaving value before anything overwrites it.
+            if (leavingColumn.reset->installed) {
+                const OutgoingColumn& column =
+                    columns[static_cast<std::size_t>(leavingColumn.column)];
+                column.type->leave(RowBytes(*column.table, r, column.type->size));
+            }
+        }
+    }
+    const int last = archetype.entities.numberOfItems - 1;
+    for (const OutgoingColumn& column : columns) column.type->takeOut(column, r, last, to);
+    if (r != last) {
+        const EntityId moved = archetype.entities[last];
+        archetype.entities[r] = moved;
+        slots[moved.idx].archetypeIdx = r;
+    }
+    archetype.entities.numberOfItems = last;
+}
 
 // Moves one entity along the plan and updates its slot; returns its new row.
 int MoveRow(const MovePlan& plan, EntityId id, EntityDataList& slots);

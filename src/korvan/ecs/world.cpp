@@ -53,12 +53,6 @@ World::World(int entityCapacity)
 
 World::~World() = default;
 
-Entity World::CreateEntity() {
-    int idx = 0;
-    EntityData& slot = entityDataList.Add(idx);
-    return Entity(this, idx, slot.generationId);
-}
-
 void World::DestroyEntity(EntityId entityId) {
     if (componentOperationLock > 0) {
         entityCommandBuffer.DestroyEntity(entityId);
@@ -69,7 +63,7 @@ void World::DestroyEntity(EntityId entityId) {
     if (slot == nullptr) return;
     if (Archetype* archetype = ArchetypeOf(*slot))
         Detail::TakeOutRow(*archetype, slot->archetypeIdx, archetype->removal,
-                           archetype->allColumns, -1, entityDataList);
+                           archetype->allLeaving, -1, entityDataList);
     entityDataList.Free(entityId.idx);
 }
 
@@ -100,6 +94,16 @@ Detail::MovePlan& World::PlanTo(Archetype& from, Archetype& to) {
 int World::MoveToSet(EntityId entityId, EntityData& slot, const BitSet& set) {
     Archetype& to = *CreateArchetype(set);
     return Detail::MoveRow(PlanTo(MoveSource(slot), to), entityId, entityDataList);
+}
+
+Detail::MovePlan* World::NewSetEdge(Archetype& from, const void* key,
+                                    std::initializer_list<int> ids) {
+    BitSet set = from.componentBitSet;
+    for (int id : ids) set.SetBit(id);
+    Detail::MovePlan* plan =
+        set.IsSame(from.componentBitSet) ? nullptr : &PlanTo(from, *CreateArchetype(set));
+    from.setEdges.push_back(Archetype::SetEdge{key, plan});
+    return plan;
 }
 
 Archetype* World::CreateArchetype(const BitSet& componentBitSet) {

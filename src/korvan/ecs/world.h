@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
@@ -55,6 +56,10 @@ struct WorldAccess {
     static Row AddComponentSet(World& world, EntityId entityId, const BitSet& added);
 };
 
+// One object per list of types: its address keys the archetypes' cached moves that add them.
+template <class... Ts>
+inline char kSetKey = 0;
+
 template <class... Ts>
 inline constexpr bool kDistinct = true;
 template <class T, class... Ts>
@@ -70,7 +75,11 @@ public:
     World& operator=(const World&) = delete;
 
     // Never deferred, also not during an iteration.
-    [[nodiscard]] Entity CreateEntity();
+    [[nodiscard]] Entity CreateEntity() {
+        int idx = 0;
+        const EntityData& slot = entityDataList.Add(idx);
+        return Entity(this, idx, slot.generationId);
+    }
     // A new entity with these components, moved once into the archetype of exactly this set;
     // each value is written as AddComponent writes a new one. While locked the entity exists
     // at once and its components are recorded like additions.
@@ -161,6 +170,13 @@ private:
     Detail::MovePlan& PlanTo(Archetype& from, Archetype& to);
     // Moves the entity into the archetype of `set` (found or created) and returns its row.
     int MoveToSet(EntityId entityId, EntityData& slot, const BitSet& set);
+    // The move that adds every id of the list (none when `from` has them all), worked out the
+    // first time and kept under the list's key.
+    Detail::MovePlan* SetEdge(Archetype& from, const void* key, std::initializer_list<int> ids) {
+        const Archetype::SetEdge* edge = from.FindSetEdge(key);
+        return edge != nullptr ? edge->plan : NewSetEdge(from, key, ids);
+    }
+    Detail::MovePlan* NewSetEdge(Archetype& from, const void* key, std::initializer_list<int> ids);
 
     Archetype* CreateArchetype(const BitSet& componentBitSet);
     Query* GetQuery(const ComponentMask& componentMaskRef);
@@ -216,13 +232,12 @@ void World::AddComponents(EntityId entityId, const Ts&... componentValues) {
     if (slot == nullptr) return;
     Archetype& from = MoveSource(*slot);
     const bool present[] = {(from.ColumnOf(ComponentInfo<Ts>::Id()) >= 0)...};
-    BitSet set = from.componentBitSet;
-    (set.SetBit(ComponentInfo<Ts>::Id()), ...);
     Archetype* to = &from;
     int row = slot->archetypeIdx;
-    if (!set.IsSame(from.componentBitSet)) {
-        row = MoveToSet(entityId, *slot, set);
-        to = ArchetypeOf(*slot);
+    if (const Detail::MovePlan* plan =
+            SetEdge(from, &Detail::kSetKey<Ts...>, {ComponentInfo<Ts>::Id()...})) {
+        row = Detail::MoveRow(*plan, entityId, entityDataList);
+        to = plan->target;
     }
     std::size_t k = 0;
     (
