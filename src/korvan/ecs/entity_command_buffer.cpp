@@ -25,6 +25,18 @@ struct PlaybackScope {
 };
 }  // namespace
 
+Detail::OperationPoolBase& EntityCommandBuffer::ActivatePool(
+    int componentId, std::unique_ptr<Detail::OperationPoolBase> (*make)(int componentId)) {
+    std::unique_ptr<Detail::OperationPoolBase>& entry =
+        pools_[static_cast<std::size_t>(componentId)];
+    if (!entry) entry = make(componentId);
+    if (!entry->active) {
+        entry->active = true;
+        activePools_.push_back(entry.get());
+    }
+    return *entry;
+}
+
 void EntityCommandBuffer::ExecuteOperations() {
     PlaybackScope scope(playingBack_);
     World& w = *world;
@@ -37,33 +49,6 @@ void EntityCommandBuffer::ExecuteOperations() {
     MoveChangedEntities();
     for (Detail::OperationPoolBase* pool : activePools_) pool->WriteValues(w);
     Clear();
-}
-
-void EntityCommandBuffer::CollectChanges() {
-    if (activePools_.size() == 1) {
-        Detail::OperationPoolBase& pool = *activePools_.front();
-        for (int i = 0; i < pool.operations.numberOfItems; ++i)
-            Apply(pool.operations[i], pool.componentId);
-        return;
-    }
-    // Several types: merge their lists by call order.
-    cursors_.assign(activePools_.size(), 0);
-    for (;;) {
-        std::size_t next = activePools_.size();
-        std::uint32_t nextSequence = 0;
-        for (std::size_t p = 0; p < activePools_.size(); ++p) {
-            const Detail::OperationPoolBase& pool = *activePools_[p];
-            if (cursors_[p] == pool.operations.numberOfItems) continue;
-            const std::uint32_t sequence = pool.operations[cursors_[p]].sequence;
-            if (next == activePools_.size() || sequence < nextSequence) {
-                next = p;
-                nextSequence = sequence;
-            }
-        }
-        if (next == activePools_.size()) return;
-        Detail::OperationPoolBase& pool = *activePools_[next];
-        Apply(pool.operations[cursors_[next]++], pool.componentId);
-    }
 }
 
 void EntityCommandBuffer::Apply(Detail::RecordedOperation& operation, int componentId) {
@@ -106,20 +91,59 @@ void EntityCommandBuffer::Apply(Detail::RecordedOperation& operation, int compon
     }
 }
 
+void EntityCommandBuffer::CollectChanges() {
+    if (activePools_.size() == 1) {
+        Detail::OperationPoolBase& pool = *activePools_.front();
+        for (int i = 0; i < pool.operations.numberOfItems; ++i)
+            Apply(pool.operations[i], pool.componentId);
+        return;
+    }
+    // Several types: merge their lists by call order.
+    cursors_.assign(activePools_.size(), 0);
+    for (;;) {
+        std::size_t next = activePools_.size();
+        std::uint32_t nextSequence = 0;
+        for (std::size_t p = 0; p < activePools_.size(); ++p) {
+            const Detail::OperationPoolBase& pool = *activePools_[p];
+            if (cursors_[p] == pool.operations.numberOfItems) continue;
+            const std::uint32_t sequence = pool.operations[cursors_[p]].sequence;
+            if (next == activePools_.size() || sequence < nextSequence) {
+                next = p;
+                nextSequence = sequence;
+            }
+        }
+        if (next == activePools_.size()) return;
+        Detail::OperationPoolBase& pool = *activePools_[next];
+        Apply(pool.operations[cursors_[next]++], pool.componentId);
+    }
+}
+
 void EntityCommandBuffer::MoveChangedEntities() {
     World& w = *world;
+    // The edge of the change before: consecutive entities mostly take the same one.
+    const Archetype* edgeSource = nullptr;
+    std::int32_t edgeType = -1;
+    std::uint8_t edgeHas = 0;
+    Detail::MovePlan* edgePlan = nullptr;
     for (const Change& change : changes_) {
         if (!w.IsEntityAlive(change.entity)) continue;
         const EntityData& slot = w.entityDataList[change.entity.idx];
         Archetype& source = w.MoveSource(slot);
         Detail::MovePlan* plan = nullptr;
-        if (change.set < 0 && slot.archetypeNumber == change.from) {
+        if (change.set < 0 && slot.archetypeNumber == change.from && &source == edgeSource &&
+            change.type == edgeType && change.has == edgeHas) {
+            plan = edgePlan;
+        } else if (change.set < 0 && slot.archetypeNumber == change.from) {
             const bool had = source.ColumnOf(change.type) >= 0;
             if (change.has != had)
                 plan = &w.Edge(source, change.type);
             else if (slot.archetypeNumber < 0)
                 // Even an entity that ends without components now has an archetype.
                 plan = &w.PlanTo(source, *w.CreateArchetype(source.componentBitSet));
+            edgeSource = &source;
+            edgeType = change.type;
+            edgeHas = change.has;
+            edgePlan = plan;
         } else {
             // The whole new set; or a hook moved the entity meanwhile, and the batch's change
             // is made on top of where it is now.

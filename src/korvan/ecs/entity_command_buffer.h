@@ -77,18 +77,22 @@ private:
         const int id = ComponentInfo<T>::Id();
         KORVAN_ASSERT(id < static_cast<int>(pools_.size()),
                       "component id beyond the command buffer's table");
-        std::unique_ptr<Detail::OperationPoolBase>& entry = pools_[static_cast<std::size_t>(id)];
-        if (!entry) entry = std::make_unique<Detail::OperationPool<T>>(id);
-        if (!entry->active) {
-            entry->active = true;
-            activePools_.push_back(entry.get());
-        }
-        return static_cast<Detail::OperationPool<T>&>(*entry);
+        Detail::OperationPoolBase* pool = pools_[static_cast<std::size_t>(id)].get();
+        if (pool == nullptr || !pool->active) [[unlikely]]
+            pool = &ActivatePool(id,
+                                 [](int componentId) -> std::unique_ptr<Detail::OperationPoolBase> {
+                                     return std::make_unique<Detail::OperationPool<T>>(componentId);
+                                 });
+        return static_cast<Detail::OperationPool<T>&>(*pool);
     }
+    // The type's pool, made the first time, listed among the batch's pools.
+    Detail::OperationPoolBase& ActivatePool(
+        int componentId, std::unique_ptr<Detail::OperationPoolBase> (*make)(int componentId));
 
     // The new component sets, operation by operation in call order.
     void CollectChanges();
-    void Apply(Detail::RecordedOperation& operation, int componentId);
+    // Inlined into both loops of CollectChanges: it runs once per recorded operation.
+    [[gnu::always_inline]] inline void Apply(Detail::RecordedOperation& operation, int componentId);
     // One move per changed entity, in order; runs of the same move go together.
     void MoveChangedEntities();
     void MoveBatch();
