@@ -24,6 +24,7 @@ set(traffic_unity_alone
   "platform/routine/scheduler\\.cpp"
   "platform/scene/scene_manager\\.cpp"
   "platform/ui/ui_input\\.cpp"
+  "platform/debug/debug_lines\\.cpp"
   # each render pass's own shaders
   "platform/([a-z_]+/)?render/[a-z_]*_pass\\.cpp"
   "platform/([a-z_]+/)?render/quad_batch\\.cpp"
@@ -33,11 +34,14 @@ set(traffic_unity_alone
   "game/content/tutorial_overlay\\.cpp"
   "game/content/settings_panel\\.cpp"
   "game/content/fake_ad_popups\\.cpp"
+  "game/tutorial/tutorial_system\\.cpp"
   # tests with their own ExpectNear() or counters
   "(platform|korvan)/[a-z_]+/(matrix|quaternion|transform|camera|mesh_renderer)_test\\.cpp"
   "korvan/[a-z_]+/(drag_and_drop_tutorial|parent_system|finger|grid_debug|grid_comp)_test\\.cpp"
   "korvan/[a-z_]+/(tween_runner|kor_debug|storage|entity_command_buffer|world_model)_test\\.cpp"
   "korvan/save/save_store_test\\.cpp"
+  "korvan/core/lookups_test\\.cpp"
+  "game/cars/game_input_system_test\\.cpp"
   "korvan/ui/(ui_monos|ui_system|currency_ui_system)_test\\.cpp"
   "app/window/(screenshot|phone_screens)_test\\.cpp")
 
