@@ -7,7 +7,10 @@
 # meet. Files that keep a module-wide `State`/`state()` or the shaders' `kVertex`/`kFragment`
 # (or another name a neighbour also has) are listed below and compiled on their own. A new
 # clash shows as "redefinition of ... {anonymous}::..." or "... is ambiguous": give the helper a
-# name of its own, or add the file here. -DTRAFFIC_UNITY=OFF builds every file on its own.
+# name of its own, or add the file here. A helper that hides one of the same name from a header
+# shows only in what its neighbours' tests do. -DTRAFFIC_UNITY_BATCH=0 puts every file of a
+# target in one batch: when that builds and passes its tests, so does any batch size.
+# -DTRAFFIC_UNITY=OFF builds every file on its own.
 option(TRAFFIC_UNITY "Compile sources in batches (unity build)" ON)
 set(TRAFFIC_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 
@@ -20,10 +23,11 @@ set(traffic_unity_alone
   "platform/haptics/haptics\\.cpp"
   "platform/input/event_system\\.cpp"
   "platform/input/screen\\.cpp"
-  "platform/object/[a-z_]*\\.cpp"
+  "platform/object/object_registry\\.cpp"
   "platform/routine/scheduler\\.cpp"
   "platform/scene/scene_manager\\.cpp"
   "platform/ui/ui_input\\.cpp"
+  # a List of its own
   "platform/debug/debug_lines\\.cpp"
   # each render pass's own shaders
   "platform/([a-z_]+/)?render/[a-z_]*_pass\\.cpp"
@@ -34,13 +38,15 @@ set(traffic_unity_alone
   "game/content/tutorial_overlay\\.cpp"
   "game/content/settings_panel\\.cpp"
   "game/content/fake_ad_popups\\.cpp"
+  # its own TransformOf()
   "game/tutorial/tutorial_system\\.cpp"
-  # tests with their own ExpectNear() or counters
+  # tests with their own ExpectNear(), MakeCanvas(), counters or fixtures' names
   "(platform|korvan)/[a-z_]+/(matrix|quaternion|transform|camera|mesh_renderer)_test\\.cpp"
   "korvan/[a-z_]+/(drag_and_drop_tutorial|parent_system|finger|grid_debug|grid_comp)_test\\.cpp"
   "korvan/[a-z_]+/(tween_runner|kor_debug|storage|entity_command_buffer|world_model)_test\\.cpp"
   "korvan/save/save_store_test\\.cpp"
   "korvan/core/lookups_test\\.cpp"
+  "platform/reflect/reflect_test\\.cpp"
   "game/cars/game_input_system_test\\.cpp"
   "korvan/ui/(ui_monos|ui_system|currency_ui_system)_test\\.cpp"
   "app/window/(screenshot|phone_screens)_test\\.cpp")
