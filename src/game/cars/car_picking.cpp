@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/cars/car_comp.h"
+#include "game/cars/held_car.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/ecs/filter.h"
 #include "korvan/grid/grid_comp.h"
@@ -47,7 +48,7 @@ Entity DrawnUnder(Korvan::Ecs::World& world, const Platform::Camera& camera, Vec
     world.Q().Include<CarComp>().For<TransformComp>([&](Entity car, TransformComp& t) {
         if (t.transform == nullptr) return;
         const std::optional<float> hit =
-            Platform::Picking::RaycastDrawn(ray, *t.transform->gameObject());
+            Platform::Picking::RaycastDrawn(ray, *t.transform->gameObject(), HeldCar::GlowOf(car));
         if (hit && *hit < nearest) {
             nearest = *hit;
             best = car;
@@ -65,8 +66,8 @@ Entity DrawnNear(Korvan::Ecs::World& world, const Platform::Camera& camera, Vect
     float bestDepth = std::numeric_limits<float>::max();
     world.Q().Include<CarComp>().For<TransformComp>([&](Entity car, TransformComp& t) {
         if (t.transform == nullptr) return;
-        const std::optional<Rect> frame =
-            Platform::Picking::ScreenRectOfDrawn(camera, *t.transform->gameObject());
+        const std::optional<Rect> frame = Platform::Picking::ScreenRectOfDrawn(
+            camera, *t.transform->gameObject(), Vector3::zero(), HeldCar::GlowOf(car));
         if (!frame) return;
         const float gap = DistanceToRect(*frame, point);
         const float depth = Vector3::Distance(eye, t.transform->position());
@@ -103,7 +104,7 @@ std::optional<Rect> DrawnRect(Entity car, Vector3 worldOffset) {
     const Platform::GameObject* drawn = DrawnObject(car);
     const Platform::Camera* camera = Platform::Camera::main();
     if (drawn == nullptr || camera == nullptr) return std::nullopt;
-    return Platform::Picking::ScreenRectOfDrawn(*camera, *drawn, worldOffset);
+    return Platform::Picking::ScreenRectOfDrawn(*camera, *drawn, worldOffset, HeldCar::GlowOf(car));
 }
 
 std::optional<Vector2> TouchPoint(Korvan::Ecs::World& world, Entity car) {

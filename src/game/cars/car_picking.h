@@ -1,7 +1,8 @@
 // CarPicking: which car a touch is on. A car answers to a touch anywhere it is drawn: the camera
 // ray through the touch is tested against every car's drawn shapes and the front-most car hit
 // wins; a touch that hits none takes the car drawn nearest to it within a finger's width; a
-// touch on the road where no car is drawn takes the car standing in the road cell under it.
+// touch on the road where no car is drawn takes the car standing in the road cell under it. A
+// held car's glow on the road is not the car: it neither takes touches nor widens its frame.
 //
 //   const Entity car = CarPicking::PickCar(world(), finger.pos);   // Entity::Null: no car
 //

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -253,6 +254,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
             highlight = highlightCanvas.NewHighlight();
             secondStep = true;
         }
+        float blink = 0;
         while (waiting) {
             if (TransformOf(firstTargetEntity) == nullptr) {
                 Platform::Log::Error("TutorialSystem: stage {0} has no car to move; skipped",
@@ -265,8 +267,12 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
             const Finger f = FingerInput::Default();
             if (!firstTouch && f.downThisFrame && IsCloseToTarget(firstTargetEntity))
                 firstTouch = true;
-            // The stage's car glows while the finger that touched it is down.
-            HeldCar::Show(firstTargetEntity, firstTouch && f.down && !SwipedToward(f, side));
+            // The stage's car glows while the finger that touched it is down; otherwise its
+            // glow blinks, so it stands out from the cars framed with it.
+            blink += Platform::Time::deltaTime();
+            const bool blinkOn = std::fmod(blink, 2 * kMarkBlinkSeconds) < kMarkBlinkSeconds;
+            HeldCar::Show(firstTargetEntity,
+                          firstTouch && f.down ? !SwipedToward(f, side) : blinkOn);
             if (firstTouch && SwipedToward(f, side)) {
                 firstTargetEntity.AddComponent(ChangeLine{Vector3{kStageStep * side, 0, 0}});
                 firstTouch = false;

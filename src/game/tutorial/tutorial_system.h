@@ -37,6 +37,8 @@ public:
     static constexpr float kEndWait = 4.5f;
     // Seconds the last panel stays up before the level's end screen may cover it.
     static constexpr float kLastPanelReadTime = 2.5f;
+    // Seconds the untouched stage car's glow is on, then off, in turn.
+    static constexpr float kMarkBlinkSeconds = 0.4f;
     // How far a stage's swipe moves its car, along x.
     static constexpr float kStageStep = 2.0f;
 

@@ -36,9 +36,13 @@ Matrix4x4 Thickened(const Matrix4x4& boxToWorld) {
     return m;
 }
 
-void DrawnShapes(const GameObject& root, std::vector<MeshRenderer*>& out) {
+void DrawnShapes(const GameObject& root, const GameObject* leaveOut,
+                 std::vector<MeshRenderer*>& out) {
     root.GetScriptsInChildren<MeshRenderer>(false, out);
-    std::erase_if(out, [](const MeshRenderer* r) { return !r->isActiveAndEnabled(); });
+    const Transform* skipped = leaveOut ? leaveOut->transform() : nullptr;
+    std::erase_if(out, [skipped](const MeshRenderer* r) {
+        return !r->isActiveAndEnabled() || (skipped && r->transform()->IsChildOf(skipped));
+    });
 }
 
 }  // namespace
@@ -68,9 +72,10 @@ std::optional<float> RaycastBox(const Ray& ray, const Matrix4x4& boxToWorld) {
     return enter;
 }
 
-std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root) {
+std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root,
+                                  const GameObject* leaveOut) {
     std::vector<MeshRenderer*> shapes;
-    DrawnShapes(root, shapes);
+    DrawnShapes(root, leaveOut, shapes);
     std::optional<float> nearest;
     for (const MeshRenderer* shape : shapes) {
         const std::optional<float> hit = RaycastBox(ray, shape->localToWorldMatrix());
@@ -80,9 +85,9 @@ std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root) {
 }
 
 std::optional<Rect> ScreenRectOfDrawn(const Camera& camera, const GameObject& root,
-                                      Vector3 worldOffset) {
+                                      Vector3 worldOffset, const GameObject* leaveOut) {
     std::vector<MeshRenderer*> shapes;
-    DrawnShapes(root, shapes);
+    DrawnShapes(root, leaveOut, shapes);
     if (shapes.empty()) return std::nullopt;
     Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 hi{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};

@@ -7,7 +7,8 @@
 //   std::optional<Rect> frame = Picking::ScreenRectOfDrawn(*camera, *car);
 //
 // Only renderers the renderer would draw count: enabled, on objects active in the hierarchy.
-// Cylinders are tested as the box around them.
+// Cylinders are tested as the box around them. A `leaveOut` object and its children do not count
+// (a highlight drawn on the road around an object, not the object).
 #pragma once
 
 #include <optional>
@@ -30,13 +31,15 @@ namespace Picking {
 std::optional<float> RaycastBox(const Ray& ray, const Matrix4x4& boxToWorld);
 
 // The nearest hit of the ray on any shape drawn by `root` or its children; none when all miss.
-std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root);
+std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root,
+                                  const GameObject* leaveOut = nullptr);
 
 // The screen rectangle (pixels, origin bottom-left) around every corner of every shape drawn by
 // `root` or its children, as if moved by `worldOffset`; none when nothing is drawn or a corner
 // lies behind the camera.
 std::optional<Rect> ScreenRectOfDrawn(const Camera& camera, const GameObject& root,
-                                      Vector3 worldOffset = Vector3::zero());
+                                      Vector3 worldOffset = Vector3::zero(),
+                                      const GameObject* leaveOut = nullptr);
 
 }  // namespace Picking
 }  // namespace Platform

@@ -12,6 +12,7 @@
 
 #include "game/cars/car_comp.h"
 #include "game/cars/game_input_system.h"
+#include "game/cars/held_car.h"
 #include "game/level/level_test_support.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/input/finger.h"
@@ -107,7 +108,8 @@ protected:
     }
 
     // Every car as the renderer draws it: each mesh's unit box through its model matrix and the
-    // camera's projection, onto the viewport of the whole screen.
+    // camera's projection, onto the viewport of the whole screen. A held car's glow on the road
+    // around it is not the car.
     std::vector<DrawnCar> DrawnCars() {
         const Platform::Camera* camera = Platform::Camera::main();
         const Platform::Matrix4x4 toClip = camera->worldToProjectionMatrix();
@@ -124,9 +126,11 @@ protected:
                     1e9f,
                     -1e9f,
                     -1e9f};
+                const Platform::GameObject* glow = HeldCar::GlowOf(e);
                 for (const Platform::MeshRenderer* mesh :
                      t.transform->gameObject()->GetScriptsInChildren<Platform::MeshRenderer>()) {
                     if (!mesh->isActiveAndEnabled()) continue;
+                    if (glow && mesh->transform()->IsChildOf(glow->transform())) continue;
                     const Platform::Matrix4x4 m = toClip * mesh->localToWorldMatrix();
                     std::vector<Vector2> corners;
                     for (int i = 0; i < 8; ++i) {

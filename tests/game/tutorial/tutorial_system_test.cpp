@@ -11,6 +11,7 @@
 #include "game/cars/car_picking.h"
 #include "game/cars/change_line.h"
 #include "game/cars/game_input_system.h"
+#include "game/cars/held_car.h"
 #include "game/content/end_screens.h"
 #include "game/level/level_test_support.h"
 #include "game/ui/level_end_detection_system.h"
@@ -286,6 +287,66 @@ TEST_F(TutorialLevelTest, AnEndScreenAfterTheStagesWaitsForTheLastPanel) {
     EXPECT_FALSE(endScreenShown());
     game.Step(4, kFrame);
     EXPECT_TRUE(endScreenShown());
+}
+
+// On a phone's screen (390 x 844 points at 3 pixels a point), as a new player meets it.
+class TutorialOnAPhoneTest : public TutorialLevelTest {
+protected:
+    void SetUp() override {
+        game.backend().SetScreen(1170, 2532, 460);
+        TutorialLevelTest::SetUp();
+    }
+};
+
+// The frame also holds the car queued behind the stage's car: the stage's own car blinks until
+// a finger holds it, then glows steadily, and the frame stays where it was (the glow on the
+// road is not part of the car it frames).
+TEST_F(TutorialOnAPhoneTest, TheStageCarBlinksUntilHeldAndItsFrameStaysPutWhileHeld) {
+    const Entity car = Tagged(TutorialTag::FirstMoveTarget);
+    const Platform::GameObject* glow = HeldCar::GlowOf(car);
+    ASSERT_NE(glow, nullptr);
+    const auto blinks = [&](int frames) {
+        int on = 0;
+        int changes = 0;
+        bool last = glow->activeSelf();
+        for (int frame = 0; frame < frames; ++frame) {
+            game.Step();
+            on += glow->activeSelf();
+            changes += glow->activeSelf() != last;
+            last = glow->activeSelf();
+        }
+        return on > frames / 4 && on < frames * 3 / 4 && changes >= 3;
+    };
+    EXPECT_TRUE(blinks(120));
+    // Long enough for the car behind to queue up against the stage's car.
+    game.Step(300);
+    const Platform::Rect before = Hole();
+    game.FingerDown(OnScreen(PositionOf(TutorialTag::FirstMoveTarget)));
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        game.Step();
+        ASSERT_TRUE(tutorial().firstTouch);
+        EXPECT_TRUE(glow->activeSelf());
+        const Platform::Rect held = Hole();
+        EXPECT_NEAR(held.xMin(), before.xMin(), 1.0f);
+        EXPECT_NEAR(held.xMax(), before.xMax(), 1.0f);
+        EXPECT_NEAR(held.yMin(), before.yMin(), 1.0f);
+        EXPECT_NEAR(held.yMax(), before.yMax(), 1.0f);
+    }
+    // Let go without a swipe: the stage still waits, and its car blinks again.
+    Lift();
+    EXPECT_TRUE(blinks(120));
+    EXPECT_EQ(Panels(), "1000");
+    // Swiped: its glow goes out, and the next stage's car blinks.
+    TouchAndFlick(OnScreen(PositionOf(TutorialTag::FirstMoveTarget)), 120);
+    Lift();
+    ASSERT_EQ(Panels(), "0100");
+    game.Step(60);
+    EXPECT_FALSE(glow->activeSelf());
+    const Platform::GameObject* next = HeldCar::GlowOf(Tagged(TutorialTag::SecondMoveTarget));
+    ASSERT_NE(next, nullptr);
+    glow = next;
+    EXPECT_TRUE(blinks(120));
 }
 
 // A tutorial level authored without its marked cars must not lock the player out: the stages
