@@ -19,7 +19,7 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-GameObject::GameObject(std::string name, bool ui) : Object(std::move(name)) {
+GameObject::GameObject(std::string name, bool ui) : name_(std::move(name)) {
     transform_.reset(ui ? new RectTransform(this) : new Transform(this));
     sceneHandle_ = SceneManager::SceneHandleForNewObjects();
 }
@@ -93,15 +93,15 @@ void GameObject::HierarchyChanged() {
     Walk::Run(this, !parent || parent->gameObject()->activeInHierarchy_, on, off);
 
     if (!off.empty()) {
-        std::vector<Ref<Script>> leaving;
+        // Scripts destroyed by these callbacks wait in the graveyard, no longer alive.
+        std::vector<Script*> leaving;
         for (GameObject* go : off) {
             for (const auto& script : go->scripts_) {
-                if (script->alive()) leaving.emplace_back(script.get());
+                if (script->alive()) leaving.push_back(script.get());
             }
         }
-        for (const Ref<Script>& ref : leaving) {
-            Script* script = ref.get();
-            if (!script || !script->alive()) continue;
+        for (Script* script : leaving) {
+            if (!script->alive()) continue;
             Detail::ScriptCalls::StopRoutines(*script);
             if (script->gameObject()->activeInHierarchy_) continue;  // switched back on meanwhile
             if (script->awake() && script->enabled()) Detail::ScriptCalls::OnDisable(*script);

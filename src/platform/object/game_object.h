@@ -43,6 +43,9 @@ public:
     // The first object, in creation order, that is active in the hierarchy and has this name.
     static GameObject* Find(std::string_view name);
 
+    const std::string& name() const override { return name_; }
+    void SetName(std::string name) override { name_ = std::move(name); }
+
     Transform* transform() const { return transform_.get(); }
     // Null unless created with CreateUI.
     RectTransform* rectTransform() const { return transform_->AsRect(); }
@@ -115,6 +118,8 @@ private:
     template <class T>
     void CollectInChildren(bool includeInactive, std::vector<T*>& out, bool firstOnly) const;
 
+    // First, so it outlives the transform and scripts that read it.
+    std::string name_;
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Script>> scripts_;
     std::string tag_ = "Untagged";

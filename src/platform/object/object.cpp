@@ -13,18 +13,23 @@ int& nextInstanceId() {
 
 }  // namespace
 
-Object::Object(std::string name)
-    : link_(std::make_shared<Detail::ObjectLink>(Detail::ObjectLink{this})),
-      name_(std::move(name)),
-      instanceId_(nextInstanceId()++) {}
+Object::Object() : instanceId_(nextInstanceId()++) {}
 
 Object::~Object() {
-    link_->object = nullptr;
+    if (link_) link_->object = nullptr;
+}
+
+const std::shared_ptr<Detail::ObjectLink>& Object::link() const {
+    // A dead object's Refs read null from the start.
+    if (!link_)
+        link_ = std::make_shared<Detail::ObjectLink>(
+            Detail::ObjectLink{state_ == State::Dead ? nullptr : const_cast<Object*>(this)});
+    return link_;
 }
 
 void Object::SetState(State state) {
     state_ = state;
-    if (state == State::Dead) link_->object = nullptr;
+    if (state == State::Dead && link_) link_->object = nullptr;
 }
 
 void Object::Destroy(Object* object) {

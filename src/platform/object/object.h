@@ -1,6 +1,7 @@
 // Object: the base of everything that lives in a scene (GameObject, Transform, Script).
 //
-// Every object has a unique, increasing instance id and a name. Destroy() is deferred to the
+// Every object has a unique, increasing instance id and a name (a GameObject's own, shared by its
+// Transform and scripts). Destroy() is deferred to the
 // end of the frame, DestroyImmediate() acts now; either way the object's Refs turn null once it
 // is gone. Raw pointers to an object are fine within a frame; keep a Ref<T> across frames.
 //
@@ -17,8 +18,8 @@ namespace Platform {
 class Object;
 
 namespace Detail {
-// Shared by an object and every Ref to it. Destruction nulls `object`, so a Ref never dangles
-// and needs no lookup to find out.
+// Shared by an object and every Ref to it, made when the first Ref is. Destruction nulls
+// `object`, so a Ref never dangles and needs no lookup to find out.
 struct ObjectLink {
     Object* object;
 };
@@ -33,8 +34,8 @@ public:
 
     int GetInstanceID() const { return instanceId_; }
     // Components (Transform, Script) share their GameObject's name.
-    virtual const std::string& name() const { return name_; }
-    virtual void SetName(std::string name) { name_ = std::move(name); }
+    virtual const std::string& name() const = 0;
+    virtual void SetName(std::string name) = 0;
 
     // True until its destruction begins; an object waiting for a deferred Destroy is still alive.
     bool alive() const { return state_ == State::Alive; }
@@ -46,7 +47,7 @@ public:
     static void DestroyImmediate(Object* object);
 
 protected:
-    explicit Object(std::string name);
+    Object();
 
     enum class State { Alive, Destroying, Dead };
     State state() const { return state_; }
@@ -61,8 +62,10 @@ private:
     // The object's own teardown: callbacks, detaching, handing itself to the graveyard.
     virtual void DestroyNow() = 0;
 
-    std::shared_ptr<Detail::ObjectLink> link_;
-    std::string name_;
+    // Made by the first Ref: most parts of a car are never held across frames.
+    const std::shared_ptr<Detail::ObjectLink>& link() const;
+
+    mutable std::shared_ptr<Detail::ObjectLink> link_;
     int instanceId_;
     State state_ = State::Alive;
     bool destroyPending_ = false;

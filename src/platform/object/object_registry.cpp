@@ -30,7 +30,9 @@ struct State {
     bool listsDirty = false;
     int walking = 0;
     int batchDepth = 0;
-    std::vector<Ref<Script>> batch;
+    // Plain pointers: a script destroyed meanwhile waits in the graveyard, not alive, until
+    // Purge, which lets go of the dead ones here first.
+    std::vector<Script*> batch;
     std::vector<Ref<Object>> destroyQueue;
     std::vector<std::unique_ptr<Object>> graveyard;
 };
@@ -244,17 +246,12 @@ ObjectRegistry::AwakeBatch::~AwakeBatch() {
     State& s = state();
     if (--s.batchDepth > 0) return;
     while (!s.batch.empty()) {
-        std::vector<Ref<Script>> waiting = std::move(s.batch);
+        std::vector<Script*> scripts = std::move(s.batch);
         s.batch.clear();
-        std::vector<Script*> scripts;
-        for (const Ref<Script>& ref : waiting) {
-            if (Script* script = ref.get()) scripts.push_back(script);
-        }
+        std::erase_if(scripts, [](const Script* script) { return !script->alive(); });
         SortByRunOrder(scripts);
-        std::vector<Ref<Script>> refs(scripts.begin(), scripts.end());
-        for (const Ref<Script>& ref : refs) {
-            if (Script* script = ref.get()) WakeOne(*script);
-        }
+        // Destroyed ones stay in the graveyard for the whole walk; WakeOne passes them over.
+        for (Script* script : scripts) WakeOne(*script);
     }
 }
 
@@ -265,12 +262,11 @@ bool ObjectRegistry::batchOpen() {
 void ObjectRegistry::Activate(std::vector<Script*>& scripts) {
     State& s = state();
     SortByRunOrder(scripts);
-    std::vector<Ref<Script>> refs(scripts.begin(), scripts.end());
-    for (const Ref<Script>& ref : refs) {
-        Script* script = ref.get();
-        if (!script) continue;
+    // Destroyed ones stay in the graveyard for the whole walk; they are no longer alive.
+    for (Script* script : scripts) {
+        if (!script->alive()) continue;
         if (s.batchDepth > 0 && !script->awake()) {
-            s.batch.push_back(ref);
+            s.batch.push_back(script);
         } else {
             WakeOne(*script);
         }
@@ -298,6 +294,7 @@ void ObjectRegistry::Purge() {
     State& s = state();
     // Routine frames may hold what is about to be freed; drop the stopped ones first.
     RoutineScheduler::Compact();
+    std::erase_if(s.batch, [](const Script* script) { return !script->alive(); });
     s.graveyard.clear();
     // Holes in the object list are closed once they make up half of it, so a board losing its
     // cars one by one does not pay for a pass over every object each frame.

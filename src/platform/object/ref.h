@@ -21,7 +21,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object) {
-        if (object) link_ = static_cast<const Object*>(object)->link_;
+        if (object) link_ = static_cast<const Object*>(object)->link();
     }
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)

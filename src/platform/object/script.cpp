@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-Script::Script() : Object("") {}
+Script::Script() = default;
 
 Script::~Script() = default;
 

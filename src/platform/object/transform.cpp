@@ -24,7 +24,7 @@ Vector3 SafeDivide(Vector3 a, Vector3 b) {
 
 }  // namespace
 
-Transform::Transform(GameObject* owner) : Object(""), gameObject_(owner) {}
+Transform::Transform(GameObject* owner) : gameObject_(owner) {}
 
 Transform::~Transform() = default;
 
@@ -43,7 +43,6 @@ void Transform::DestroyNow() {
 
 void Transform::MarkStale() {
     stale_ = true;
-    inverseStale_ = true;
 }
 
 void Transform::Refresh() const {
@@ -63,7 +62,6 @@ void Transform::Refresh() const {
         lossyScale_ = localScale_;
     }
     stale_ = false;
-    inverseStale_ = true;
     ++computed_;
 }
 
@@ -74,11 +72,12 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 
 const Matrix4x4& Transform::worldToLocalMatrix() const {
     Refresh();
-    if (inverseStale_) {
-        worldToLocal_ = localToWorld_.inverse();
-        inverseStale_ = false;
+    if (!inverse_) inverse_ = std::make_unique<Inverse>();
+    if (inverse_->computed != computed_) {
+        inverse_->matrix = localToWorld_.inverse();
+        inverse_->computed = computed_;
     }
-    return worldToLocal_;
+    return inverse_->matrix;
 }
 
 // --- local pose ---

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -140,13 +141,18 @@ private:
     // when next read, and its descendants see the new count when they are read (a car that
     // moves never touches its children until they are drawn).
     mutable bool stale_ = true;
-    mutable bool inverseStale_ = true;
     mutable std::uint64_t computed_ = 0;
     mutable std::uint64_t parentComputed_ = 0;
     mutable Matrix4x4 localToWorld_;
-    mutable Matrix4x4 worldToLocal_;
     mutable Quaternion worldRotation_;
     mutable Vector3 lossyScale_;
+    // The inverse, made when first asked for (a car's parts never are) and valid while its
+    // count matches computed_.
+    struct Inverse {
+        Matrix4x4 matrix;
+        std::uint64_t computed = 0;
+    };
+    mutable std::unique_ptr<Inverse> inverse_;
 
     static inline std::uint64_t hierarchyVersion_ = 0;
 };
