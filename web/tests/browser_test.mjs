@@ -394,6 +394,11 @@ async function run(options) {
             throw new Error(`firstLevelFrameMs is ${s.firstLevelFrameMs} while level 1 plays`);
         await screenshot(options.screenshots, 'level-1-start');
 
+        step = 'the game\'s log reaches the console at its own level';
+        const misfiled = consoleLines.filter((line) => /^\[(error|warning)\] \[info\]/.test(line));
+        if (misfiled.length > 0 || !consoleLines.some((line) => line.startsWith('[info] [info]')))
+            throw new Error(`the game's info lines are not console info: ${misfiled[0] ?? 'none'}`);
+
         step = 'the web app manifest parses and names icons the server serves';
         await checkManifest(cdp);
 
