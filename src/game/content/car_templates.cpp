@@ -75,20 +75,20 @@ GameObject* AddLights(GameObject* car, const char* name, float z, Color color) {
     return go;
 }
 
+// The body's shapes sit on the car itself: an object of their own would only add its weight.
 void AddBody(GameObject* car, Color paint) {
-    GameObject* body = GameObject::Create("Body", car->transform());
-    body->AddScript<MeshRenderer>(Primitive::Box, paint, Vector3{0, 0.4f, 0},
-                                  Vector3{1.3f, 0.5f, 1.8f});
+    car->AddScript<MeshRenderer>(Primitive::Box, paint, Vector3{0, 0.4f, 0},
+                                 Vector3{1.3f, 0.5f, 1.8f});
     // The roof: dark, so the number standing on it reads in white or yellow.
     constexpr float kRoofFront = 0.4f, kRoofBottom = 0.64f;
-    body->AddScript<MeshRenderer>(
+    car->AddScript<MeshRenderer>(
         Primitive::Box, Color{0.13f, 0.15f, 0.19f},
         Vector3{0, (kRoofTop + kRoofBottom) / 2, (kRoofFront + kRoofBack) / 2},
         Vector3{1.16f, kRoofTop - kRoofBottom, kRoofFront - kRoofBack});
     for (float x : {-0.62f, 0.62f})
         for (float z : {-0.6f, 0.6f})
-            body->AddScript<MeshRenderer>(Primitive::Cylinder, Color::black(), Vector3{x, 0.2f, z},
-                                          Vector3{0.4f, 0.16f, 0.4f}, Quaternion::Euler(0, 0, 90));
+            car->AddScript<MeshRenderer>(Primitive::Cylinder, Color::black(), Vector3{x, 0.2f, z},
+                                         Vector3{0.4f, 0.16f, 0.4f}, Quaternion::Euler(0, 0, 90));
 }
 
 // A glow on the road around the car, shown while a finger holds it (HeldCar).
