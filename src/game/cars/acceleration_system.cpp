@@ -22,9 +22,8 @@ using Platform::Vector2Int;
 
 namespace {
 
-void SetLight(const Platform::Ref<Platform::GameObject>& light, bool on) {
-    Platform::GameObject* go = light.get();
-    if (go != nullptr && go->activeSelf() != on) go->SetActive(on);
+void SetLight(const CarLamps& light, bool on) {
+    light.Switch(on);
 }
 
 // The car standing in the cell ahead: false when that cell is off the board or empty (a car's

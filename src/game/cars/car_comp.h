@@ -4,11 +4,25 @@
 
 #include <optional>
 
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 #include "platform/ui/text_label_3d.h"
 
 namespace Game {
+
+// A pair of lamps: two shapes on the car, switched on and off together.
+struct CarLamps {
+    Platform::Ref<Platform::MeshRenderer> left;
+    Platform::Ref<Platform::MeshRenderer> right;
+
+    explicit operator bool() const { return static_cast<bool>(left); }
+    bool on() const { return left && left->enabled(); }
+    void Switch(bool on) const {
+        for (Platform::MeshRenderer* lamp : {left.get(), right.get()})
+            if (lamp != nullptr && lamp->enabled() != on) lamp->SetEnabled(on);
+    }
+};
 
 struct CarComp {
     // Authored; no rule reads it.
@@ -22,9 +36,9 @@ struct CarComp {
     // A swerve or bump runs: no selection, no settling, no second bump.
     bool animationPlaying = false;
     // Shown while braking for, or waiting behind, the car ahead.
-    Platform::Ref<Platform::GameObject> headlight;
+    CarLamps headlight;
     // Brake light, shown while slowing down behind a slower or parked car.
-    Platform::Ref<Platform::GameObject> backlight;
+    CarLamps backlight;
     // True on the moving-car template: the label shows the live speed.
     bool movingCar = false;
     bool headlightOn = false;

@@ -62,17 +62,20 @@ Platform::TextLabel3D* AddSpeedLabel(GameObject* car, Color color) {
     return label;
 }
 
-// A pair of lamps, one at each front or rear corner; off until acceleration switches them.
-GameObject* AddLights(GameObject* car, const char* name, float z, Color color) {
-    GameObject* go = GameObject::Create(name, car->transform());
-    go->transform()->SetLocalPosition({0, 0.45f, z});
-    for (float x : {-0.45f, 0.45f}) {
-        auto* lamp = go->AddScript<MeshRenderer>(Primitive::Box, color, Vector3{x, 0, 0},
-                                                 Vector3{0.3f, 0.15f, 0.05f});
-        lamp->emissive = true;
-    }
-    go->SetActive(false);
-    return go;
+// A pair of lamps, one at each front or rear corner, as shapes on the car itself; off until
+// acceleration switches them.
+CarLamps AddLights(GameObject* car, float z, Color color) {
+    auto lamp = [&](float x) {
+        auto* shape = car->AddScript<MeshRenderer>(Primitive::Box, color, Vector3{x, 0.45f, z},
+                                                   Vector3{0.3f, 0.15f, 0.05f});
+        shape->emissive = true;
+        shape->SetEnabled(false);
+        return shape;
+    };
+    CarLamps lamps;
+    lamps.left = lamp(-0.45f);
+    lamps.right = lamp(0.45f);
+    return lamps;
 }
 
 // The body's shapes sit on the car itself: an object of their own would only add its weight.
@@ -114,8 +117,8 @@ GameObject* BuildCar(const char* name, bool moving) {
         comp.topSpeedText = AddLabel(car, "TopSpeedText", {0, 0.75f, -0.8f},
                                      Color{0.95f, 0.85f, 0.8f}, kTopSpeedSize, 0.8f);
     AddHeldGlow(car);
-    comp.headlight = AddLights(car, "Headlight", 0.92f, Color{1, 0.95f, 0.7f});
-    comp.backlight = AddLights(car, "Backlight", -0.92f, Color{1, 0.1f, 0.1f});
+    comp.headlight = AddLights(car, 0.92f, Color{1, 0.95f, 0.7f});
+    comp.backlight = AddLights(car, -0.92f, Color{1, 0.1f, 0.1f});
     // Its current speed; the level start and spawning set it from CarComp.speed.
     car->AddScript<Korvan::Grid::GridFallSerialized>();
     return car;

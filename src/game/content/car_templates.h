@@ -1,6 +1,6 @@
 // The car templates: a parked car and a moving car. Each is one entity (CarComp and grid fall)
 // with its speed label, and for the moving car a top-speed label, as 3D text labels, and
-// headlight and brake-light objects that start switched off.
+// headlight and brake-light lamps (shapes on the car) that start switched off.
 #pragma once
 
 #include "platform/resources/template.h"

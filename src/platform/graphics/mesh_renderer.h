@@ -9,8 +9,9 @@
 //
 // The shapes are unit sized and centred on the origin: Box spans -0.5..0.5 on every axis, Plane
 // is the square -0.5..0.5 in x and z facing +y, Cylinder stands along y (height 1, diameter 1).
-// Only enabled renderers on objects active in the hierarchy are drawn; switching a light's object
-// on and off is how headlights work. `emissive` ones ignore the light (lamps glow at night too).
+// Only enabled renderers on objects active in the hierarchy are drawn; switching a lamp's renderer
+// (or its object) on and off is how headlights work. `emissive` ones ignore the light (lamps glow
+// at night too).
 // Headless runs keep the data and draw nothing.
 #pragma once
 

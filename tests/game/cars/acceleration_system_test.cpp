@@ -40,16 +40,16 @@ TEST_F(AccelerationTest, BrakesBehindAParkedCarThenRegainsOnceItIsSwipedAway) {
     expected = 6.72f;
     int frames = 0;
     while (expected > 0 && frames++ < 200) {
-        EXPECT_TRUE(Car(car).headlight->activeSelf());
-        EXPECT_TRUE(Car(car).backlight->activeSelf()) << "at speed " << expected;
+        EXPECT_TRUE(Car(car).headlight.on());
+        EXPECT_TRUE(Car(car).backlight.on()) << "at speed " << expected;
         expected += (0 - expected) * Platform::Mathf::Clamp01(expected * kFrame);
         if (expected <= 1) expected = 0;
         Step();
         EXPECT_NEAR(Speed(car), expected, 1e-4f);
     }
     EXPECT_EQ(Speed(car), 0);
-    EXPECT_FALSE(Car(car).backlight->activeSelf());
-    EXPECT_TRUE(Car(car).headlight->activeSelf());
+    EXPECT_FALSE(Car(car).backlight.on());
+    EXPECT_TRUE(Car(car).headlight.on());
 
     // Queued one cell behind the parked car, nominal speed kept.
     Step(30);
@@ -66,8 +66,8 @@ TEST_F(AccelerationTest, BrakesBehindAParkedCarThenRegainsOnceItIsSwipedAway) {
     EXPECT_FLOAT_EQ(Speed(car), 0.25f);
     Step();
     EXPECT_FLOAT_EQ(Speed(car), 0.49375f);
-    EXPECT_FALSE(Car(car).headlight->activeSelf());
-    EXPECT_FALSE(Car(car).backlight->activeSelf());
+    EXPECT_FALSE(Car(car).headlight.on());
+    EXPECT_FALSE(Car(car).backlight.on());
 }
 
 }  // namespace
