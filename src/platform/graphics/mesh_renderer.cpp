@@ -11,7 +11,7 @@ MeshRenderer::MeshRenderer() {
 
 MeshRenderer::MeshRenderer(Primitive primitive_, Color color_, Vector3 offset_, Vector3 size_,
                            Quaternion rotation_)
-    : primitive(primitive_), color(color_), offset(offset_), rotation(rotation_), size(size_) {
+    : color(color_), offset(offset_), rotation(rotation_), size(size_), primitive(primitive_) {
     renderers().Add(this);
 }
 

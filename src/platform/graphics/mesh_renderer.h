@@ -28,7 +28,7 @@
 
 namespace Platform {
 
-enum class Primitive { Box, Plane, Cylinder };
+enum class Primitive : std::uint8_t { Box, Plane, Cylinder };
 
 class MeshRenderer : public Script {
 public:
@@ -37,12 +37,13 @@ public:
                  Vector3 size = Vector3::one(), Quaternion rotation = Quaternion::identity());
     ~MeshRenderer() override;
 
-    Primitive primitive = Primitive::Box;
     Color color = Color::white();
     // The shape's pose in the object's local space, before the object's own transform.
     Vector3 offset = Vector3::zero();
     Quaternion rotation = Quaternion::identity();
     Vector3 size = Vector3::one();
+    // Beside each other and the slot below: a car carries a dozen renderers.
+    Primitive primitive = Primitive::Box;
     bool emissive = false;
 
     // The unit shape to the object's local space, and on to the world.

@@ -10,6 +10,7 @@
 //   if (!kept) Log::Info("the car has gone");
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -49,7 +50,7 @@ public:
 protected:
     Object();
 
-    enum class State { Alive, Destroying, Dead };
+    enum class State : std::uint8_t { Alive, Destroying, Dead };
     State state() const { return state_; }
     // Dead nulls every Ref to this object.
     void SetState(State state);

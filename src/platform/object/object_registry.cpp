@@ -33,7 +33,9 @@ struct State {
     // Plain pointers: a script destroyed meanwhile waits in the graveyard, not alive, until
     // Purge, which lets go of the dead ones here first.
     std::vector<Script*> batch;
-    std::vector<Ref<Object>> destroyQueue;
+    // Plain pointers too: queued objects are alive until their turn, and one destroyed meanwhile
+    // waits in the graveyard like the batch's.
+    std::vector<Object*> destroyQueue;
     std::vector<std::unique_ptr<Object>> graveyard;
 };
 
@@ -277,15 +279,15 @@ void ObjectRegistry::Activate(std::vector<Script*>& scripts) {
 
 void ObjectRegistry::QueueDestroy(Object& object) {
     Detail::ObjectAccess::MarkDestroyPending(object);
-    state().destroyQueue.push_back(Ref<Object>(&object));
+    state().destroyQueue.push_back(&object);
 }
 
 void ObjectRegistry::ProcessDestroyQueue() {
     State& s = state();
     // OnDestroy may queue more; they go in this same pass.
     for (std::size_t i = 0; i < s.destroyQueue.size(); ++i) {
-        Object* object = s.destroyQueue[i].get();
-        if (object && object->alive()) Detail::ObjectAccess::DestroyNow(*object);
+        Object* object = s.destroyQueue[i];
+        if (object->alive()) Detail::ObjectAccess::DestroyNow(*object);
     }
     s.destroyQueue.clear();
 }
@@ -295,6 +297,7 @@ void ObjectRegistry::Purge() {
     // Routine frames may hold what is about to be freed; drop the stopped ones first.
     RoutineScheduler::Compact();
     std::erase_if(s.batch, [](const Script* script) { return !script->alive(); });
+    std::erase_if(s.destroyQueue, [](const Object* object) { return !object->alive(); });
     s.graveyard.clear();
     // Holes in the object list are closed once they make up half of it, so a board losing its
     // cars one by one does not pay for a pass over every object each frame.

@@ -140,12 +140,12 @@ private:
     // values are the ones they were computed from: a moved parent only counts up computed_
     // when next read, and its descendants see the new count when they are read (a car that
     // moves never touches its children until they are drawn).
-    mutable bool stale_ = true;
     mutable std::uint64_t computed_ = 0;
     mutable std::uint64_t parentComputed_ = 0;
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     mutable Vector3 lossyScale_;
+    mutable bool stale_ = true;
     // The inverse, made when first asked for (a car's parts never are) and valid while its
     // count matches computed_.
     struct Inverse {
