@@ -137,8 +137,6 @@ void Filter::Walk(F& iterator, Archetype& archetype, int n, std::index_sequence<
             }
         };
         if (tagPool == nullptr) {
-            // Unrolled: a callback of a few instructions is otherwise half loop overhead.
-#pragma GCC unroll 4
             for (int j = 0; j < count; ++j) visit(j);
         } else {
             const TagComp* tags = tagPool->components.Chunk(chunk);
