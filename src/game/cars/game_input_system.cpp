@@ -24,11 +24,11 @@ void GameInputSystem::Update() {
 }
 
 void GameInputSystem::ShowHeldCar() {
-    Platform::GameObject* glow = canSwipeble ? HeldCar::GlowOf(choosenCarEntity) : nullptr;
+    Platform::MeshRenderer* glow = canSwipeble ? HeldCar::GlowOf(choosenCarEntity) : nullptr;
     if (glow == heldGlow.get()) return;
-    // Kept by its object, so a car that left the road (back in its pool) still lets go.
-    if (Platform::GameObject* old = heldGlow.get()) old->SetActive(false);
-    if (glow != nullptr) glow->SetActive(true);
+    // Kept by its renderer, so a car that left the road (back in its pool) still lets go.
+    if (Platform::MeshRenderer* old = heldGlow.get()) old->SetEnabled(false);
+    if (glow != nullptr) glow->SetEnabled(true);
     heldGlow = glow;
 }
 

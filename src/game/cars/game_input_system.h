@@ -7,8 +7,8 @@
 #include "korvan/ecs/entity.h"
 #include "korvan/ecs/system_base.h"
 #include "korvan/grid/grid_comp.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/math/vector3.h"
-#include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 
 namespace Game {
@@ -30,7 +30,7 @@ public:
 private:
     // The selected car glows while the finger holds it (HeldCar).
     void ShowHeldCar();
-    Platform::Ref<Platform::GameObject> heldGlow;
+    Platform::Ref<Platform::MeshRenderer> heldGlow;
 
     // Selects the touched car (none: nothing), unless it has an order pending.
     void SelectCar(Korvan::Ecs::Entity car);

@@ -96,11 +96,10 @@ void AddBody(GameObject* car, Color paint) {
 
 // A glow on the road around the car, shown while a finger holds it (HeldCar).
 void AddHeldGlow(GameObject* car) {
-    GameObject* glow = GameObject::Create(HeldCar::kGlowName, car->transform());
-    auto* plane = glow->AddScript<MeshRenderer>(Primitive::Plane, Color{1.0f, 0.88f, 0.3f},
+    auto* plane = car->AddScript<HeldCar::Glow>(Primitive::Plane, Color{1.0f, 0.88f, 0.3f},
                                                 Vector3{0, 0.02f, 0}, Vector3{1.8f, 1, 2.3f});
     plane->emissive = true;
-    glow->SetActive(false);
+    plane->SetEnabled(false);
 }
 
 GameObject* BuildCar(const char* name, bool moving) {

@@ -36,12 +36,11 @@ Matrix4x4 Thickened(const Matrix4x4& boxToWorld) {
     return m;
 }
 
-void DrawnShapes(const GameObject& root, const GameObject* leaveOut,
+void DrawnShapes(const GameObject& root, const MeshRenderer* leaveOut,
                  std::vector<MeshRenderer*>& out) {
     root.GetScriptsInChildren<MeshRenderer>(false, out);
-    const Transform* skipped = leaveOut ? leaveOut->transform() : nullptr;
-    std::erase_if(out, [skipped](const MeshRenderer* r) {
-        return !r->isActiveAndEnabled() || (skipped && r->transform()->IsChildOf(skipped));
+    std::erase_if(out, [leaveOut](const MeshRenderer* r) {
+        return !r->isActiveAndEnabled() || r == leaveOut;
     });
 }
 
@@ -73,7 +72,7 @@ std::optional<float> RaycastBox(const Ray& ray, const Matrix4x4& boxToWorld) {
 }
 
 std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root,
-                                  const GameObject* leaveOut) {
+                                  const MeshRenderer* leaveOut) {
     std::vector<MeshRenderer*> shapes;
     DrawnShapes(root, leaveOut, shapes);
     std::optional<float> nearest;
@@ -85,7 +84,7 @@ std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root,
 }
 
 std::optional<Rect> ScreenRectOfDrawn(const Camera& camera, const GameObject& root,
-                                      Vector3 worldOffset, const GameObject* leaveOut) {
+                                      Vector3 worldOffset, const MeshRenderer* leaveOut) {
     std::vector<MeshRenderer*> shapes;
     DrawnShapes(root, leaveOut, shapes);
     if (shapes.empty()) return std::nullopt;

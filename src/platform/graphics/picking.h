@@ -7,8 +7,8 @@
 //   std::optional<Rect> frame = Picking::ScreenRectOfDrawn(*camera, *car);
 //
 // Only renderers the renderer would draw count: enabled, on objects active in the hierarchy.
-// Cylinders are tested as the box around them. A `leaveOut` object and its children do not count
-// (a highlight drawn on the road around an object, not the object).
+// Cylinders are tested as the box around them. A `leaveOut` renderer does not count (a highlight
+// drawn on the road around an object, not the object).
 #pragma once
 
 #include <optional>
@@ -22,6 +22,7 @@ namespace Platform {
 
 class Camera;
 class GameObject;
+class MeshRenderer;
 
 namespace Picking {
 
@@ -32,14 +33,14 @@ std::optional<float> RaycastBox(const Ray& ray, const Matrix4x4& boxToWorld);
 
 // The nearest hit of the ray on any shape drawn by `root` or its children; none when all miss.
 std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root,
-                                  const GameObject* leaveOut = nullptr);
+                                  const MeshRenderer* leaveOut = nullptr);
 
 // The screen rectangle (pixels, origin bottom-left) around every corner of every shape drawn by
 // `root` or its children, as if moved by `worldOffset`; none when nothing is drawn or a corner
 // lies behind the camera.
 std::optional<Rect> ScreenRectOfDrawn(const Camera& camera, const GameObject& root,
                                       Vector3 worldOffset = Vector3::zero(),
-                                      const GameObject* leaveOut = nullptr);
+                                      const MeshRenderer* leaveOut = nullptr);
 
 }  // namespace Picking
 }  // namespace Platform

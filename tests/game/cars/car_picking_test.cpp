@@ -126,11 +126,11 @@ protected:
                     1e9f,
                     -1e9f,
                     -1e9f};
-                const Platform::GameObject* glow = HeldCar::GlowOf(e);
+                const Platform::MeshRenderer* glow = HeldCar::GlowOf(e);
                 for (const Platform::MeshRenderer* mesh :
                      t.transform->gameObject()->GetScriptsInChildren<Platform::MeshRenderer>()) {
                     if (!mesh->isActiveAndEnabled()) continue;
-                    if (glow && mesh->transform()->IsChildOf(glow->transform())) continue;
+                    if (mesh == glow) continue;
                     const Platform::Matrix4x4 m = toClip * mesh->localToWorldMatrix();
                     std::vector<Vector2> corners;
                     for (int i = 0; i < 8; ++i) {

@@ -89,8 +89,8 @@ TEST_F(SwipeTest, ASidewaysDragGivesOneOrderOfOneCellPerTouch) {
 
 TEST_F(SwipeTest, TheHeldCarGlowsUntilItsLineChangeBeginsOrTheFingerLifts) {
     const auto glowing = [](Entity car) {
-        const Platform::GameObject* glow = HeldCar::GlowOf(car);
-        return glow != nullptr && glow->activeSelf();
+        const Platform::MeshRenderer* glow = HeldCar::GlowOf(car);
+        return glow != nullptr && glow->enabled();
     };
     const Entity car = CarAt({1, 2});
     EXPECT_FALSE(glowing(car));

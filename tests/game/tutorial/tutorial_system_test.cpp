@@ -303,17 +303,17 @@ protected:
 // road is not part of the car it frames).
 TEST_F(TutorialOnAPhoneTest, TheStageCarBlinksUntilHeldAndItsFrameStaysPutWhileHeld) {
     const Entity car = Tagged(TutorialTag::FirstMoveTarget);
-    const Platform::GameObject* glow = HeldCar::GlowOf(car);
+    const Platform::MeshRenderer* glow = HeldCar::GlowOf(car);
     ASSERT_NE(glow, nullptr);
     const auto blinks = [&](int frames) {
         int on = 0;
         int changes = 0;
-        bool last = glow->activeSelf();
+        bool last = glow->enabled();
         for (int frame = 0; frame < frames; ++frame) {
             game.Step();
-            on += glow->activeSelf();
-            changes += glow->activeSelf() != last;
-            last = glow->activeSelf();
+            on += glow->enabled();
+            changes += glow->enabled() != last;
+            last = glow->enabled();
         }
         return on > frames / 4 && on < frames * 3 / 4 && changes >= 3;
     };
@@ -326,7 +326,7 @@ TEST_F(TutorialOnAPhoneTest, TheStageCarBlinksUntilHeldAndItsFrameStaysPutWhileH
         SCOPED_TRACE(frame);
         game.Step();
         ASSERT_TRUE(tutorial().firstTouch);
-        EXPECT_TRUE(glow->activeSelf());
+        EXPECT_TRUE(glow->enabled());
         const Platform::Rect held = Hole();
         EXPECT_NEAR(held.xMin(), before.xMin(), 1.0f);
         EXPECT_NEAR(held.xMax(), before.xMax(), 1.0f);
@@ -342,8 +342,8 @@ TEST_F(TutorialOnAPhoneTest, TheStageCarBlinksUntilHeldAndItsFrameStaysPutWhileH
     Lift();
     ASSERT_EQ(Panels(), "0100");
     game.Step(60);
-    EXPECT_FALSE(glow->activeSelf());
-    const Platform::GameObject* next = HeldCar::GlowOf(Tagged(TutorialTag::SecondMoveTarget));
+    EXPECT_FALSE(glow->enabled());
+    const Platform::MeshRenderer* next = HeldCar::GlowOf(Tagged(TutorialTag::SecondMoveTarget));
     ASSERT_NE(next, nullptr);
     glow = next;
     EXPECT_TRUE(blinks(120));
