@@ -1,10 +1,10 @@
 // The level scene builder and its registration.
 #include "game/content/level_scene.h"
 
-#include <array>
 #include <memory>
 
 #include "game/cars/car_serialized.h"
+#include "game/content/board_camera.h"
 #include "game/content/car_templates.h"
 #include "game/content/end_screens.h"
 #include "game/content/hit_effect.h"
@@ -37,11 +37,6 @@ using Platform::GameObject;
 using Platform::Quaternion;
 using Platform::Vector3;
 
-// How steeply the camera looks down at the road, degrees.
-constexpr float kCameraPitch = 55.0f;
-// Share of the screen left free around the board on each side.
-constexpr float kCameraMargin = 0.04f;
-
 // Lies the board's local XY plane on the ground: local x stays world x, local y becomes world +z.
 const Quaternion kGridRotation = Quaternion::Euler(90, 0, 0);
 
@@ -56,25 +51,10 @@ void BuildLight() {
 void BuildCamera(const Korvan::Grid::GridDescription& grid) {
     GameObject* go = GameObject::Create("Main Camera");
     go->SetTag(TagC::MainCamera);
-    Platform::Camera* camera = go->AddScript<Platform::Camera>();
-
-    const Platform::Vector2 extent = grid.Size();
-    const std::array<Vector3, 4> corners = {
-        Vector3{-extent.x / 2, 0, -extent.y / 2}, Vector3{extent.x / 2, 0, -extent.y / 2},
-        Vector3{-extent.x / 2, 0, extent.y / 2}, Vector3{extent.x / 2, 0, extent.y / 2}};
-    const Quaternion rotation = Quaternion::Euler(kCameraPitch, 0, 0);
-    const Vector3 forward = rotation * Vector3::forward();
-    // Back away along the view until every corner of the board is on screen.
-    for (float distance = 1; distance < 10000; distance *= 1.05f) {
-        go->transform()->SetPositionAndRotation(-forward * distance, rotation);
-        bool fits = true;
-        for (const Vector3& corner : corners) {
-            const Vector3 v = camera->WorldToViewportPoint(corner);
-            fits = fits && v.z > 0 && v.x >= kCameraMargin && v.x <= 1 - kCameraMargin &&
-                   v.y >= kCameraMargin && v.y <= 1 - kCameraMargin;
-        }
-        if (fits) break;
-    }
+    go->AddScript<Platform::Camera>();
+    auto* fit = go->AddScript<BoardCamera>();
+    fit->boardSize = grid.Size();
+    fit->Fit();
 }
 
 GameObject* BuildGrid(const Korvan::Grid::GridDescription& description) {
