@@ -213,6 +213,41 @@ TEST_F(ArchetypeTest, ATypeLeavingAMoveRunsItsResetHookOnce) {
     EXPECT_EQ(e.GetComponent<C>().value, 3);
 }
 
+TEST_F(ArchetypeTest, AResetHookInstalledAfterItsMovesWereTakenRunsFromThenOn) {
+    static int resets = 0;
+    resets = 0;
+    World world;
+    std::vector<Entity> e;
+    for (int i = 0; i < 6; ++i) e.push_back(world.CreateEntity(A{i}, Hooked{10 + i}));
+    // Every way a value leaves is taken once without a hook: a removal, a destruction and a
+    // removal of several entities played back together.
+    e[0].RemoveComponent<Hooked>();
+    e[1].Destroy();
+    world.Q().For<Hooked>([](Entity entity, Hooked& hooked) {
+        if (hooked.value >= 14) entity.RemoveComponent<Hooked>();
+    });
+    e[4].AddComponent<Hooked>({40});
+    e[5].AddComponent<Hooked>({50});
+
+    ComponentPool<Hooked>::Reset = [](Hooked& leaving) { resets += leaving.value; };
+    e[0].AddComponent<Hooked>({20});
+    e[0].RemoveComponent<Hooked>();
+    EXPECT_EQ(resets, 20);
+    e[2].Destroy();
+    EXPECT_EQ(resets, 20 + 12);
+    world.Q().For<Hooked>([](Entity entity, Hooked& hooked) {
+        if (hooked.value >= 40) entity.RemoveComponent<Hooked>();
+    });
+    EXPECT_EQ(resets, 20 + 12 + 40 + 50);
+
+    // Taken away again, the hook is no longer called.
+    ComponentPool<Hooked>::Reset = nullptr;
+    e[0].AddComponent<Hooked>({30});
+    e[0].RemoveComponent<Hooked>();
+    e[3].Destroy();
+    EXPECT_EQ(resets, 122);
+}
+
 TEST_F(ArchetypeTest, EmptiedArchetypesStayAndAreReused) {
     World world;
     const Entity e = world.CreateEntity();
