@@ -263,6 +263,8 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
                 waiting = false;
                 break;
             }
+            // Placed again each frame: a screen that changes size moves the road under it.
+            PlaceArrow(arrow, swipe);
             FrameStage(highlight, highlightCanvas, w, firstTargetEntity, arrow, side);
             const Finger f = FingerInput::Default();
             if (!firstTouch && f.downThisFrame && IsCloseToTarget(firstTargetEntity))

@@ -349,6 +349,22 @@ TEST_F(TutorialOnAPhoneTest, TheStageCarBlinksUntilHeldAndItsFrameStaysPutWhileH
     EXPECT_TRUE(blinks(120));
 }
 
+// A phone turned mid-stage: the camera frames the road again, and the arrow and the frame follow
+// the car and its region to where they are drawn now.
+TEST_F(TutorialOnAPhoneTest, TheArrowAndTheFrameFollowTheRoadWhenTheScreenTurns) {
+    game.Step(30);
+    game.backend().SetScreen(2532, 1170, 460);
+    game.Step(2);
+    const Vector2 region = OnScreen(PositionOf(TutorialTag::Swipe1));
+    const Vector3 arrow = PositionOf(TutorialTag::Arrow1);
+    EXPECT_NEAR(arrow.x, region.x, 0.5f);
+    EXPECT_NEAR(arrow.y, region.y, 0.5f);
+    const Platform::Rect hole = Hole();
+    const Platform::Rect car = *CarPicking::DrawnRect(Tagged(TutorialTag::FirstMoveTarget));
+    EXPECT_TRUE(car.xMin() >= hole.xMin() && car.xMax() <= hole.xMax() &&
+                car.yMin() >= hole.yMin() && car.yMax() <= hole.yMax());
+}
+
 // A tutorial level authored without its marked cars must not lock the player out: the stages
 // are skipped with an error and touches reach the game again.
 TEST_F(LevelTest, ATutorialWithoutItsCarsLetsThePlayerPlay) {
