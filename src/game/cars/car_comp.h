@@ -11,16 +11,15 @@
 
 namespace Game {
 
-// A pair of lamps: two shapes on the car, switched on and off together.
+// A pair of lamps: one renderer on the car drawing both, switched on and off.
 struct CarLamps {
-    Platform::Ref<Platform::MeshRenderer> left;
-    Platform::Ref<Platform::MeshRenderer> right;
+    Platform::Ref<Platform::MeshRenderer> pair;
 
-    explicit operator bool() const { return static_cast<bool>(left); }
-    bool on() const { return left && left->enabled(); }
+    explicit operator bool() const { return static_cast<bool>(pair); }
+    bool on() const { return pair && pair->enabled(); }
     void Switch(bool on) const {
-        for (Platform::MeshRenderer* lamp : {left.get(), right.get()})
-            if (lamp != nullptr && lamp->enabled() != on) lamp->SetEnabled(on);
+        if (Platform::MeshRenderer* lamps = pair.get(); lamps != nullptr && lamps->enabled() != on)
+            lamps->SetEnabled(on);
     }
 };
 

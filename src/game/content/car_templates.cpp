@@ -62,20 +62,15 @@ Platform::TextLabel3D* AddSpeedLabel(GameObject* car, Color color) {
     return label;
 }
 
-// A pair of lamps, one at each front or rear corner, as shapes on the car itself; off until
-// acceleration switches them.
+// A pair of lamps, one at each front or rear corner: one shape on the car, repeated across it;
+// off until acceleration switches it.
 CarLamps AddLights(GameObject* car, float z, Color color) {
-    auto lamp = [&](float x) {
-        auto* shape = car->AddScript<MeshRenderer>(Primitive::Box, color, Vector3{x, 0.45f, z},
-                                                   Vector3{0.3f, 0.15f, 0.05f});
-        shape->emissive = true;
-        shape->SetEnabled(false);
-        return shape;
-    };
-    CarLamps lamps;
-    lamps.left = lamp(-0.45f);
-    lamps.right = lamp(0.45f);
-    return lamps;
+    auto* pair = car->AddScript<MeshRenderer>(Primitive::Box, color, Vector3{-0.45f, 0.45f, z},
+                                              Vector3{0.3f, 0.15f, 0.05f});
+    pair->emissive = true;
+    pair->repeatX = true;
+    pair->SetEnabled(false);
+    return CarLamps{pair};
 }
 
 // The body's shapes sit on the car itself: an object of their own would only add its weight.
@@ -88,10 +83,12 @@ void AddBody(GameObject* car, Color paint) {
         Primitive::Box, Color{0.13f, 0.15f, 0.19f},
         Vector3{0, (kRoofTop + kRoofBottom) / 2, (kRoofFront + kRoofBack) / 2},
         Vector3{1.16f, kRoofTop - kRoofBottom, kRoofFront - kRoofBack});
-    for (float x : {-0.62f, 0.62f})
-        for (float z : {-0.6f, 0.6f})
-            car->AddScript<MeshRenderer>(Primitive::Cylinder, Color::black(), Vector3{x, 0.2f, z},
-                                         Vector3{0.4f, 0.16f, 0.4f}, Quaternion::Euler(0, 0, 90));
+    // The four wheels: one renderer, repeated across both axes.
+    auto* wheels = car->AddScript<MeshRenderer>(
+        Primitive::Cylinder, Color::black(), Vector3{-0.62f, 0.2f, -0.6f},
+        Vector3{0.4f, 0.16f, 0.4f}, Quaternion::Euler(0, 0, 90));
+    wheels->repeatX = true;
+    wheels->repeatZ = true;
 }
 
 // A glow on the road around the car, shown while a finger holds it (HeldCar).

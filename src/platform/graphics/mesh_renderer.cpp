@@ -24,16 +24,25 @@ RegistrationList<MeshRenderer, &MeshRenderer::slot_>& MeshRenderer::renderers() 
     return all;
 }
 
-Matrix4x4 MeshRenderer::localMatrix() const {
-    return Matrix4x4::TRS(offset, rotation, size);
+Vector3 MeshRenderer::offsetOf(int copy) const {
+    Vector3 at = offset;
+    // With both, copies 0 and 1 keep x and copies 2 and 3 negate it.
+    const int zCopies = repeatZ ? 2 : 1;
+    if (repeatX && copy / zCopies == 1) at.x = -at.x;
+    if (repeatZ && copy % 2 == 1) at.z = -at.z;
+    return at;
 }
 
-Matrix4x4 MeshRenderer::localToWorldMatrix() const {
-    return transform()->localToWorldMatrix() * localMatrix();
+Matrix4x4 MeshRenderer::localMatrix(int copy) const {
+    return Matrix4x4::TRS(offsetOf(copy), rotation, size);
 }
 
-Bounds MeshRenderer::bounds() const {
-    return BoundsOf(localToWorldMatrix());
+Matrix4x4 MeshRenderer::localToWorldMatrix(int copy) const {
+    return transform()->localToWorldMatrix() * localMatrix(copy);
+}
+
+Bounds MeshRenderer::bounds(int copy) const {
+    return BoundsOf(localToWorldMatrix(copy));
 }
 
 Bounds MeshRenderer::BoundsOf(const Matrix4x4& m) {

@@ -7,6 +7,11 @@
 //   car->AddScript<MeshRenderer>(Primitive::Cylinder, Color::black(), Vector3{0.7f, 0.2f, 0.6f},
 //                                Vector3{0.4f, 0.2f, 0.4f}, Quaternion::Euler(0, 0, 90)); // wheel
 //
+// A renderer may draw its shape again at the offset mirrored across the object's x = 0 plane
+// (repeatX), its z = 0 plane (repeatZ), or both: the two lamps or four wheels of a car from one
+// renderer. Copies keep the rotation and size; they come in the order x as given, then z as
+// given, before the negated one.
+//
 // The shapes are unit sized and centred on the origin: Box spans -0.5..0.5 on every axis, Plane
 // is the square -0.5..0.5 in x and z facing +y, Cylinder stands along y (height 1, diameter 1).
 // Only enabled renderers on objects active in the hierarchy are drawn; switching a lamp's renderer
@@ -45,12 +50,18 @@ public:
     // Beside each other and the slot below: a car carries a dozen renderers.
     Primitive primitive = Primitive::Box;
     bool emissive = false;
+    bool repeatX = false;
+    bool repeatZ = false;
 
-    // The unit shape to the object's local space, and on to the world.
-    Matrix4x4 localMatrix() const;
-    Matrix4x4 localToWorldMatrix() const;
+    // How many times the shape is drawn: 1, 2 or 4.
+    int copies() const { return (repeatX ? 2 : 1) * (repeatZ ? 2 : 1); }
+    // Where copy number `copy` sits in the object's local space.
+    Vector3 offsetOf(int copy) const;
+    // The unit shape (a copy of it) to the object's local space, and on to the world.
+    Matrix4x4 localMatrix(int copy = 0) const;
+    Matrix4x4 localToWorldMatrix(int copy = 0) const;
     // The world box around the shape (for culling).
-    Bounds bounds() const;
+    Bounds bounds(int copy = 0) const;
     // The same box from the shape's localToWorldMatrix, for a caller that has it already.
     static Bounds BoundsOf(const Matrix4x4& localToWorld);
 

@@ -77,8 +77,10 @@ std::optional<float> RaycastDrawn(const Ray& ray, const GameObject& root,
     DrawnShapes(root, leaveOut, shapes);
     std::optional<float> nearest;
     for (const MeshRenderer* shape : shapes) {
-        const std::optional<float> hit = RaycastBox(ray, shape->localToWorldMatrix());
-        if (hit && (!nearest || *hit < *nearest)) nearest = hit;
+        for (int copy = 0; copy < shape->copies(); ++copy) {
+            const std::optional<float> hit = RaycastBox(ray, shape->localToWorldMatrix(copy));
+            if (hit && (!nearest || *hit < *nearest)) nearest = hit;
+        }
     }
     return nearest;
 }
@@ -91,14 +93,17 @@ std::optional<Rect> ScreenRectOfDrawn(const Camera& camera, const GameObject& ro
     Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 hi{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     for (const MeshRenderer* shape : shapes) {
-        const Matrix4x4 m = shape->localToWorldMatrix();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 local{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
-                                corner & 4 ? 0.5f : -0.5f};
-            const Vector3 p = camera.WorldToScreenPoint(m.MultiplyPoint3x4(local) + worldOffset);
-            if (p.z <= 0) return std::nullopt;
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        for (int copy = 0; copy < shape->copies(); ++copy) {
+            const Matrix4x4 m = shape->localToWorldMatrix(copy);
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 local{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                                    corner & 4 ? 0.5f : -0.5f};
+                const Vector3 p =
+                    camera.WorldToScreenPoint(m.MultiplyPoint3x4(local) + worldOffset);
+                if (p.z <= 0) return std::nullopt;
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
         }
     }
     return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);

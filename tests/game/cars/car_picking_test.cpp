@@ -131,21 +131,23 @@ protected:
                      t.transform->gameObject()->GetScriptsInChildren<Platform::MeshRenderer>()) {
                     if (!mesh->isActiveAndEnabled()) continue;
                     if (mesh == glow) continue;
-                    const Platform::Matrix4x4 m = toClip * mesh->localToWorldMatrix();
-                    std::vector<Vector2> corners;
-                    for (int i = 0; i < 8; ++i) {
-                        const Platform::Vector4 clip =
-                            m * Platform::Vector4{i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f,
-                                                  i & 4 ? 0.5f : -0.5f, 1};
-                        const Vector2 px{(clip.x / clip.w * 0.5f + 0.5f) * w,
-                                         (clip.y / clip.w * 0.5f + 0.5f) * h};
-                        corners.push_back(px);
-                        car.xMin = std::min(car.xMin, px.x);
-                        car.yMin = std::min(car.yMin, px.y);
-                        car.xMax = std::max(car.xMax, px.x);
-                        car.yMax = std::max(car.yMax, px.y);
+                    for (int copy = 0; copy < mesh->copies(); ++copy) {
+                        const Platform::Matrix4x4 m = toClip * mesh->localToWorldMatrix(copy);
+                        std::vector<Vector2> corners;
+                        for (int i = 0; i < 8; ++i) {
+                            const Platform::Vector4 clip =
+                                m * Platform::Vector4{i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f,
+                                                      i & 4 ? 0.5f : -0.5f, 1};
+                            const Vector2 px{(clip.x / clip.w * 0.5f + 0.5f) * w,
+                                             (clip.y / clip.w * 0.5f + 0.5f) * h};
+                            corners.push_back(px);
+                            car.xMin = std::min(car.xMin, px.x);
+                            car.yMin = std::min(car.yMin, px.y);
+                            car.xMax = std::max(car.xMax, px.x);
+                            car.yMax = std::max(car.yMax, px.y);
+                        }
+                        car.shapes.push_back(Hull(corners));
                     }
-                    car.shapes.push_back(Hull(corners));
                 }
                 cars.push_back(car);
             });

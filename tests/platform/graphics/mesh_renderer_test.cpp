@@ -53,6 +53,34 @@ TEST_F(MeshRendererTest, ShapeFollowsItsOffsetAndSizeInsideTheObjectTree) {
     ExpectNear(box.size(), {1, 1, 0.4f});
 }
 
+TEST_F(MeshRendererTest, RepeatedShapesSitAtTheMirroredOffsetsInOrder) {
+    // Four wheels from one renderer on a car turned a quarter: x as given first, z as given
+    // first within each; each copy keeps the rotation and size.
+    GameObject* car = GameObject::Create("Car");
+    car->transform()->SetPositionAndRotation({10, 0, 5}, Quaternion::Euler(0, 90, 0));
+    auto* wheels =
+        car->AddScript<MeshRenderer>(Primitive::Cylinder, Color::black(), Vector3{-0.5f, 0.25f, 1},
+                                     Vector3{0.5f, 0.2f, 0.5f}, Quaternion::Euler(0, 0, 90));
+    EXPECT_EQ(wheels->copies(), 1);
+    wheels->repeatX = true;
+    wheels->repeatZ = true;
+    ASSERT_EQ(wheels->copies(), 4);
+    const Vector3 local[] = {
+        {-0.5f, 0.25f, 1}, {-0.5f, 0.25f, -1}, {0.5f, 0.25f, 1}, {0.5f, 0.25f, -1}};
+    for (int copy = 0; copy < 4; ++copy) {
+        SCOPED_TRACE(copy);
+        ExpectNear(wheels->offsetOf(copy), local[copy]);
+        ExpectNear(wheels->bounds(copy).center, car->transform()->TransformPoint(local[copy]));
+        ExpectNear(wheels->bounds(copy).size(), wheels->bounds(0).size());
+    }
+
+    // A pair across x alone.
+    wheels->repeatZ = false;
+    ASSERT_EQ(wheels->copies(), 2);
+    ExpectNear(wheels->offsetOf(0), local[0]);
+    ExpectNear(wheels->offsetOf(1), local[2]);
+}
+
 TEST_F(MeshRendererTest, OnlyEnabledRenderersOnActiveLiveObjectsAreDrawn) {
     GameObject* body = GameObject::Create("Body");
     auto* shown = body->AddScript<MeshRenderer>(Primitive::Box, Color::red());

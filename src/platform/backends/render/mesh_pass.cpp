@@ -104,24 +104,7 @@ void MeshPass::Draw(const Matrix4x4& worldToProjection, int viewportHeight) {
     MeshRenderer::GetVisible(visible_);
     for (MeshRenderer* renderer : visible_) {
         if (renderer->color.a <= 0) continue;
-        const Matrix4x4 model = renderer->localToWorldMatrix();
-        const Bounds bounds = MeshRenderer::BoundsOf(model);
-        if (!GeometryUtility::TestPlanesAABB(frustum_, bounds)) continue;
-        // The box's half diagonal reaches past the shape's every point.
-        if (screen.Pixels(bounds.center, 2 * bounds.extents.magnitude()) <
-            ScreenSize::kSmallestShape)
-            continue;
-        Instance instance{};
-        std::memcpy(instance.model, model.m, sizeof(instance.model));
-        const Color c = renderer->color;
-        instance.color[0] = c.r;
-        instance.color[1] = c.g;
-        instance.color[2] = c.b;
-        instance.color[3] = c.a;
-        instance.emissive = renderer->emissive ? 1.0f : 0.0f;
-        const int shape = ShapeIndex(renderer->primitive);
-        (c.a < 1 ? blended_ : opaque_)[shape].push_back(instance);
-        ++drawn_;
+        for (int copy = 0; copy < renderer->copies(); ++copy) AddInstance(*renderer, copy, screen);
     }
 
     const Light* light = Light::main();
@@ -158,6 +141,26 @@ void MeshPass::Draw(const Matrix4x4& worldToProjection, int viewportHeight) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+}
+
+void MeshPass::AddInstance(const MeshRenderer& renderer, int copy, const ScreenSize& screen) {
+    const Matrix4x4 model = renderer.localToWorldMatrix(copy);
+    const Bounds bounds = MeshRenderer::BoundsOf(model);
+    if (!GeometryUtility::TestPlanesAABB(frustum_, bounds)) return;
+    // The box's half diagonal reaches past the shape's every point.
+    if (screen.Pixels(bounds.center, 2 * bounds.extents.magnitude()) < ScreenSize::kSmallestShape)
+        return;
+    Instance instance{};
+    std::memcpy(instance.model, model.m, sizeof(instance.model));
+    const Color c = renderer.color;
+    instance.color[0] = c.r;
+    instance.color[1] = c.g;
+    instance.color[2] = c.b;
+    instance.color[3] = c.a;
+    instance.emissive = renderer.emissive ? 1.0f : 0.0f;
+    const int shape = ShapeIndex(renderer.primitive);
+    (c.a < 1 ? blended_ : opaque_)[shape].push_back(instance);
+    ++drawn_;
 }
 
 void MeshPass::DrawBatch(int shape, const std::vector<Instance>& instances) {

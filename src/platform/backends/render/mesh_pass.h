@@ -21,6 +21,8 @@
 
 namespace Platform {
 
+class ScreenSize;
+
 class MeshPass {
 public:
     MeshPass() = default;
@@ -43,6 +45,8 @@ private:
     };
     static constexpr int kShapes = 3;
 
+    // One copy of a renderer's shape into its batch, unless outside the view or too small.
+    void AddInstance(const MeshRenderer& renderer, int copy, const ScreenSize& screen);
     void DrawBatch(int shape, const std::vector<Instance>& instances);
 
     GlProgram program_;
