@@ -2,6 +2,7 @@
 #include "platform/object/game_object.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/log/log.h"
 #include "platform/object/object_registry.h"
@@ -17,9 +18,16 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
     for (int i = 0; i < t->childCount(); ++i) CollectTree(t->GetChild(i)->gameObject(), out);
 }
 
+// Every tag name in use, each kept once; a set's entries never move.
+const std::string* SharedTag(std::string tag) {
+    static std::unordered_set<std::string> tags;
+    return &*tags.insert(std::move(tag)).first;
+}
+
 }  // namespace
 
-GameObject::GameObject(std::string name, bool ui) : name_(std::move(name)) {
+GameObject::GameObject(std::string name, bool ui)
+    : name_(std::move(name)), tag_(SharedTag("Untagged")) {
     transform_.reset(ui ? new RectTransform(this) : new Transform(this));
     sceneHandle_ = SceneManager::SceneHandleForNewObjects();
 }
@@ -116,6 +124,16 @@ void GameObject::HierarchyChanged() {
         }
         ObjectRegistry::Activate(scripts);
     }
+}
+
+void GameObject::ShrinkToFit() {
+    scripts_.shrink_to_fit();
+    transform_->children_.shrink_to_fit();
+    for (Transform* child : transform_->children_) child->gameObject()->ShrinkToFit();
+}
+
+void GameObject::SetTag(std::string tag) {
+    tag_ = SharedTag(std::move(tag));
 }
 
 // --- scripts ---

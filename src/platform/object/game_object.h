@@ -57,9 +57,9 @@ public:
 
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& tag() const { return *tag_; }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
 
     Scene scene() const;
     // Kept across scene loads (see DontDestroyOnLoad).
@@ -92,6 +92,10 @@ public:
     template <class T>
     void GetScriptsInChildren(bool includeInactive, std::vector<T*>& out) const;
 
+    // Lets go of the spare room this object's and its descendants' script and child lists grew
+    // into; Instantiate calls it once a template's tree is built (a board holds thousands).
+    void ShrinkToFit();
+
     int scriptCount() const { return static_cast<int>(scripts_.size()); }
     Script* GetScriptAt(int index) const { return scripts_[index].get(); }
 
@@ -122,10 +126,11 @@ private:
     std::string name_;
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Script>> scripts_;
-    std::string tag_ = "Untagged";
+    // One shared copy of each tag name: a board's thousands of objects use a handful.
+    const std::string* tag_;
     int layer_ = 0;
     int sceneHandle_ = 0;
-    std::size_t registryIndex_ = 0;
+    std::uint32_t registryIndex_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
 };

@@ -87,7 +87,7 @@ void SortByRunOrder(std::vector<Script*>& scripts) {
 
 GameObject* ObjectRegistry::Adopt(std::unique_ptr<GameObject> object) {
     State& s = state();
-    object->registryIndex_ = s.objects.size();
+    object->registryIndex_ = static_cast<std::uint32_t>(s.objects.size());
     s.objects.push_back(std::move(object));
     ++s.liveObjects;
     return s.objects.back().get();
@@ -303,7 +303,8 @@ void ObjectRegistry::Purge() {
     // cars one by one does not pay for a pass over every object each frame.
     if ((s.objects.size() - s.liveObjects) * 2 > s.objects.size()) {
         std::erase_if(s.objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
-        for (std::size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->registryIndex_ = i;
+        for (std::size_t i = 0; i < s.objects.size(); ++i)
+            s.objects[i]->registryIndex_ = static_cast<std::uint32_t>(i);
     }
     if (s.walking == 0) CompactLists();
 }

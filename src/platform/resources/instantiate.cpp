@@ -19,6 +19,7 @@ GameObject* Instantiate(const Template& tpl, const InstantiateOptions& options) 
         Log::Error("Can't instantiate '{0}': its recipe made no object", tpl.name());
         return nullptr;
     }
+    root->ShrinkToFit();
     if (!options.active) root->SetActive(false);
     Transform* t = root->transform();
     if (options.parent) t->SetParent(options.parent, options.worldPositionStays);
