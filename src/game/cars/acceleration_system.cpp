@@ -22,7 +22,7 @@ using Platform::Vector2Int;
 
 namespace {
 
-void SetLight(const CarLamps& light, bool on) {
+void SetLight(CarLamps& light, bool on) {
     light.Switch(on);
 }
 

@@ -2,6 +2,7 @@
 // and whether a swerve or bump animation is running on it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/graphics/mesh_renderer.h"
@@ -14,10 +15,15 @@ namespace Game {
 // A pair of lamps: one renderer on the car drawing both, switched on and off.
 struct CarLamps {
     Platform::Ref<Platform::MeshRenderer> pair;
+    // What the last Switch asked for, -1 before the first: a frame's switching of every car
+    // reads this beside the car's other values and reaches the renderer only on a change.
+    std::int8_t shown = -1;
 
     explicit operator bool() const { return static_cast<bool>(pair); }
     bool on() const { return pair && pair->enabled(); }
-    void Switch(bool on) const {
+    void Switch(bool on) {
+        if (shown == static_cast<std::int8_t>(on)) return;
+        shown = static_cast<std::int8_t>(on);
         if (Platform::MeshRenderer* lamps = pair.get(); lamps != nullptr && lamps->enabled() != on)
             lamps->SetEnabled(on);
     }
