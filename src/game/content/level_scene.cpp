@@ -7,6 +7,7 @@
 #include "game/content/board_camera.h"
 #include "game/content/car_templates.h"
 #include "game/content/end_screens.h"
+#include "game/content/finish_line.h"
 #include "game/content/hit_effect.h"
 #include "game/content/hud_templates.h"
 #include "game/content/road_pieces.h"
@@ -123,6 +124,7 @@ void BuildLevelScene(const LevelFile& level) {
     BuildLight();
     GameObject* grid = BuildGrid(level.grid);
     BuildRoad(level.grid);
+    BuildFinishLine(level.grid);
 
     PrefabReferences* references = BuildPrefabReferences();
     Platform::Instantiate(Loaded(kHudTemplate, HudTemplate()));

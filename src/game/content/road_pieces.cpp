@@ -11,14 +11,10 @@
 namespace Game {
 namespace {
 
-using Platform::Color;
 using Platform::MeshRenderer;
 using Platform::Primitive;
 using Platform::Vector3;
 
-constexpr Color kAsphalt{0.22f, 0.23f, 0.25f};
-constexpr Color kPaint{0.92f, 0.92f, 0.88f};
-constexpr float kLineWidth = 0.12f;
 constexpr int kDashesPerPiece = 4;
 constexpr float kDashLength = 2.5f;
 
@@ -28,7 +24,7 @@ const Platform::Template& RoadPieceTemplate() {
     static const Platform::Template tpl(kRoadPieceTemplate, [] {
         Platform::GameObject* go = Platform::GameObject::Create(kRoadPieceTemplate);
         go->AddScript<Korvan::Bridge::GameObjectEntity>();
-        go->AddScript<MeshRenderer>(Primitive::Plane, kAsphalt, Vector3{0, -0.02f, 0},
+        go->AddScript<MeshRenderer>(Primitive::Plane, kRoadAsphalt, Vector3{0, -0.02f, 0},
                                     Vector3{1, 1, kRoadPieceLength});
         go->AddScript<FakeRoadSerialized>();
         return go;
@@ -45,15 +41,16 @@ void BuildRoad(const Korvan::Grid::GridDescription& board) {
             Platform::Quaternion::identity());
         piece->GetScript<MeshRenderer>()->size = {width + 2 * margin, 1, kRoadPieceLength};
         for (float side : {-0.5f, 0.5f})
-            piece->AddScript<MeshRenderer>(Primitive::Plane, kPaint, Vector3{side * width, 0, 0},
-                                           Vector3{kLineWidth, 1, kRoadPieceLength});
+            piece->AddScript<MeshRenderer>(Primitive::Plane, kRoadPaint,
+                                           Vector3{side * width, 0, 0},
+                                           Vector3{kRoadLineWidth, 1, kRoadPieceLength});
         for (int lane = 1; lane < board.size.x; ++lane) {
             const float x = -0.5f * width + lane * board.cellSize.x;
             for (int d = 0; d < kDashesPerPiece; ++d) {
                 const float z =
                     (d + 0.5f) * kRoadPieceLength / kDashesPerPiece - 0.5f * kRoadPieceLength;
-                piece->AddScript<MeshRenderer>(Primitive::Plane, kPaint, Vector3{x, 0, z},
-                                               Vector3{kLineWidth, 1, kDashLength});
+                piece->AddScript<MeshRenderer>(Primitive::Plane, kRoadPaint, Vector3{x, 0, z},
+                                               Vector3{kRoadLineWidth, 1, kDashLength});
             }
         }
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "korvan/grid/grid_description.h"
+#include "platform/math/color.h"
 #include "platform/resources/template.h"
 
 namespace Game {
@@ -13,6 +14,10 @@ inline constexpr int kRoadPieceCount = 5;
 inline constexpr float kRoadPieceLength = 21.5f;
 // Centre of the rearmost piece.
 inline constexpr float kRoadFirstPieceZ = -37.5f + kRoadPieceLength * 0.5f;
+
+inline constexpr Platform::Color kRoadAsphalt{0.22f, 0.23f, 0.25f};
+inline constexpr Platform::Color kRoadPaint{0.92f, 0.92f, 0.88f};
+inline constexpr float kRoadLineWidth = 0.12f;
 
 const Platform::Template& RoadPieceTemplate();
 

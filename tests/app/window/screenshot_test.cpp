@@ -18,6 +18,7 @@
 #include "game/level/running_level.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/ecs/filter.h"
+#include "korvan/grid/grid_comp.h"
 #include "korvan/lifetime/destroy_later_comp.h"
 #include "platform/app/startup_hooks.h"
 #include "platform/backends/glfw/glfw_window.h"
@@ -315,6 +316,60 @@ TEST_F(ScreenshotTest, ALevelShowsItsRoadAndItsCars) {
         const Vector3 car = seen.points[i];
         EXPECT_GT(shot.Count(car.x, car.y, 28, Saturated), 40)
             << "no car colours around (" << car.x << ", " << car.y << ")";
+    }
+}
+
+// On a tall phone the board ends well below the top of the screen: the road's end row carries a
+// chequered line across the whole asphalt, its far side on the board's edge, and past it the lane
+// dashes are gone.
+TEST_F(ScreenshotTest, AFinishLineCrossesTheRoadAtTheBoardsFarEdge) {
+    constexpr float kSquare = 0.5f;  // a quarter of a lane
+    Seen seen;
+    int across = 0;
+    ProbeLevel(seen, [&across](Korvan::Ecs::World& world, std::vector<Vector3>& points) {
+        world.Q().For<Korvan::Grid::GridComp>([&](Korvan::Grid::GridComp& grid) {
+            const Korvan::Grid::GridDescription& board = grid.description();
+            const float road = board.Size().x + board.cellSize.x;
+            const float top = board.Size().y * 0.5f;
+            across = static_cast<int>(road / kSquare + 0.5f);
+            // The middle row of squares, edge to edge of the asphalt.
+            for (int i = 0; i < across; ++i)
+                points.push_back({-0.5f * road + (i + 0.5f) * kSquare, 0, top - 1.5f * kSquare});
+            const float lane = board.cellSize.x * 0.5f - 0.5f * board.Size().x;  // a lane's middle
+            const float divider = lane + board.cellSize.x * 0.5f;
+            points.push_back({lane, 0, top + 0.25f});                // just past the line
+            points.push_back({lane, 0, top - 3 * kSquare - 0.25f});  // just before it
+            for (float z = top + 3.5f; z < top + 9; z += 0.5f)       // a divider further on
+                points.push_back({divider, 0, z});
+        });
+    });
+    options.level = std::string(std::getenv("TRAFFIC_ASSETS")) + "/levels/level_10.json";
+    options.screenWidth = 390;
+    options.screenHeight = 844;
+    options.screenshot = ShotPath("finish_line.png");
+    options.frames = 2;
+    ASSERT_EQ(App::RunScreenshot(options), 0);
+
+    Picture shot(*options.screenshot);
+    ASSERT_TRUE(shot.loaded());
+    ASSERT_EQ(across, 24) << "five lines and half a lane of asphalt each side";
+    ASSERT_EQ(seen.points.size(), static_cast<std::size_t>(across) + 2 + 11);
+    auto white = [](Pixel p) { return Greyish(p) && p.r > 190; };
+    auto black = [](Pixel p) { return Greyish(p) && p.r < 35; };
+    auto asphalt = [](Pixel p) { return Greyish(p) && p.r > 40 && p.r < 110; };
+    for (int i = 0; i < across; ++i) {
+        const Pixel p = shot.At(seen.points[i].x, seen.points[i].y);
+        EXPECT_TRUE(i % 2 == 1 ? white(p) : black(p))
+            << "square " << i << ": " << p.r << " " << p.g << " " << p.b;
+    }
+    // The line is well inside the screen, below the HUD: the board's end, not the road's.
+    EXPECT_LT(seen.points[0].y, 0.8f * 844);
+    const Vector3 past = seen.points[across], before = seen.points[across + 1];
+    EXPECT_TRUE(asphalt(shot.At(past.x, past.y)));
+    EXPECT_TRUE(asphalt(shot.At(before.x, before.y)));
+    for (std::size_t i = across + 2; i < seen.points.size(); ++i) {
+        const Pixel p = shot.At(seen.points[i].x, seen.points[i].y);
+        EXPECT_TRUE(asphalt(p)) << "paint past the line at " << i << ": " << p.r;
     }
 }
 
