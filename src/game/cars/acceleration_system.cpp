@@ -38,12 +38,12 @@ bool CarAhead(const GridComp& grid, Entity car, const CarComp& carComp, Entity& 
 }  // namespace
 
 Vector2Int AccelerationSystem::CellAhead(const GridComp& grid, Entity car, const CarComp& carComp) {
-    const Platform::Transform* reference = nullptr;
-    if (const Platform::TextLabel3D* label = carComp.text.get()) reference = label->transform();
-    if (reference == nullptr && car.HasComponent<TransformComp>())
-        reference = car.GetComponent<TransformComp>().transform;
-    if (reference == nullptr) return {-1, -1};
-    return grid.WorldPosToGridPos(reference->position()) + Vector2Int{0, 1};
+    // The speed label's world position: the car's matrix applied to the label's place, the same
+    // products the label's own matrix is made of (the car itself for a car without a label).
+    const Platform::Transform* t =
+        car.HasComponent<TransformComp>() ? car.GetComponent<TransformComp>().transform : nullptr;
+    if (t == nullptr) return {-1, -1};
+    return grid.WorldPosToGridPos(t->TransformPoint(carComp.textAt)) + Vector2Int{0, 1};
 }
 
 void AccelerationSystem::Update() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/math/vector3.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 #include "platform/ui/text_label_3d.h"
@@ -36,6 +37,9 @@ struct CarComp {
     float speed = 0;
     // Speed label; its world position is also the car's reference point for acceleration.
     Platform::Ref<Platform::TextLabel3D> text;
+    // The speed label's place on the car (its local position), so that reference point comes
+    // from the car's own transform without a read of the label each frame.
+    Platform::Vector3 textAt;
     // A moving car's top speed.
     Platform::Ref<Platform::TextLabel3D> topSpeedText;
     // A swerve or bump runs: no selection, no settling, no second bump.

@@ -108,7 +108,10 @@ GameObject* BuildCar(const char* name, bool moving) {
     CarComp& comp = car->AddScript<CarSerialized>()->component;
     comp.movingCar = moving;
     comp.speed = moving ? 10.0f : 0.0f;
-    comp.text = AddSpeedLabel(car, moving ? Color::white() : Color{1.0f, 0.85f, 0.2f});
+    Platform::TextLabel3D* speedLabel =
+        AddSpeedLabel(car, moving ? Color::white() : Color{1.0f, 0.85f, 0.2f});
+    comp.text = speedLabel;
+    comp.textAt = speedLabel->transform()->localPosition();
     if (moving)
         comp.topSpeedText = AddLabel(car, "TopSpeedText", {0, 0.75f, -0.8f},
                                      Color{0.95f, 0.85f, 0.8f}, kTopSpeedSize, 0.8f);
