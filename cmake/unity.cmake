@@ -38,8 +38,6 @@ set(traffic_unity_alone
   "game/content/tutorial_overlay\\.cpp"
   "game/content/settings_panel\\.cpp"
   "game/content/fake_ad_popups\\.cpp"
-  # its own TransformOf()
-  "game/tutorial/tutorial_system\\.cpp"
   # tests with their own ExpectNear(), MakeCanvas(), counters or fixtures' names
   "(platform|korvan)/[a-z_]+/(matrix|quaternion|transform|camera|mesh_renderer)_test\\.cpp"
   "korvan/[a-z_]+/(drag_and_drop_tutorial|parent_system|finger|grid_debug|grid_comp)_test\\.cpp"

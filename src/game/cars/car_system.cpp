@@ -12,6 +12,7 @@
 #include "game/level/level_events.h"
 #include "game/level/level_settings.h"
 #include "game/level/prefab_references.h"
+#include "korvan/bridge/entity_lookups.h"
 #include "korvan/bridge/game_object_entity_creation.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/core/routine.h"
@@ -26,6 +27,7 @@
 
 namespace Game {
 
+using Korvan::Bridge::FindTransform;
 using Korvan::Bridge::TransformComp;
 using Korvan::Ecs::Entity;
 using Korvan::Grid::FindGrid;
@@ -72,11 +74,6 @@ void ShowWhole(CarComp& car, float value) {
     Show(car.text, fmt::format("{}", whole));
 }
 
-Platform::Transform* TransformOf(Entity entity) {
-    if (!entity.IsAlive() || !entity.HasComponent<TransformComp>()) return nullptr;
-    return entity.GetComponent<TransformComp>().transform;
-}
-
 void EndAnimation(Entity car) {
     if (car.IsAlive() && car.HasComponent<CarComp>())
         car.GetComponent<CarComp>().animationPlaying = false;
@@ -117,7 +114,7 @@ void ReadNeighbour(GridComp& grid, Vector2Int cell, bool& empty, float& zOffset)
     }
     empty = grid.IsEmpty(cell);
     if (empty) return;
-    const Platform::Transform* t = TransformOf(grid.GetCell(cell));
+    const Platform::Transform* t = FindTransform(grid.GetCell(cell));
     zOffset = t ? t->position().z - grid.GridPosToWorldPos(cell).z : 0.0f;
 }
 
@@ -195,7 +192,7 @@ void CarSystem::CheckCarFinished() {
 }
 
 void CarSystem::ChangeLineOn(GridComp& grid, Entity car, Vector3 direction) {
-    const Platform::Transform* t = TransformOf(car);
+    const Platform::Transform* t = FindTransform(car);
     const auto& description = grid.description();
     if (t == nullptr) {
         EndAnimation(car);
@@ -265,7 +262,7 @@ void CarSystem::ChangeLineAnim(Entity entity, Vector3 targetWorldPos, Vector2Int
     if (grid != nullptr)
         FreeCellOf(*grid, entity, startPos, grid->WorldPosToGridPos(targetWorldPos));
 
-    const Platform::Transform* t = TransformOf(entity);
+    const Platform::Transform* t = FindTransform(entity);
     if (t == nullptr) {
         EndAnimation(entity);
         return;
@@ -286,7 +283,7 @@ void CarSystem::ChangeLineAnim(Entity entity, Vector3 targetWorldPos, Vector2Int
 
 void CarSystem::TryToChangeAnim(Entity entity, Vector3 targetWorldPos, Vector3 offset, float wait,
                                 bool mainCar) {
-    const Platform::Transform* t = TransformOf(entity);
+    const Platform::Transform* t = FindTransform(entity);
     if (t == nullptr) {
         EndAnimation(entity);
         return;
@@ -323,11 +320,11 @@ Platform::Enumerator CarSystem::TryToChangeEnum(Entity entity, Vector3 targetWor
                                                 Vector2Int startPos, float wait, bool mainCar) {
     co_yield Korvan::Core::Routine::Wait(wait);
     // The car may have left the road meanwhile.
-    if (TransformOf(entity) == nullptr) co_return;
+    if (FindTransform(entity) == nullptr) co_return;
     // Out and back from where the car stands now, relative to its cell's centre.
     Vector3 offFromCentre = Vector3::zero();
     if (GridComp* grid = FindGrid(world()))
-        offFromCentre = TransformOf(entity)->position() - grid->GridPosToWorldPos(startPos);
+        offFromCentre = FindTransform(entity)->position() - grid->GridPosToWorldPos(startPos);
     TryToChangeAnim(entity, targetWorldPos, offFromCentre, 0, mainCar);
 }
 

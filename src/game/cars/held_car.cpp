@@ -1,17 +1,14 @@
 // The held car's glow, found on the car's scene object.
 #include "game/cars/held_car.h"
 
-#include "korvan/bridge/transform_comp.h"
+#include "korvan/bridge/entity_lookups.h"
 #include "korvan/ecs/world.h"
 #include "platform/object/game_object.h"
 
 namespace Game::HeldCar {
 
 Platform::MeshRenderer* GlowOf(Korvan::Ecs::Entity car) {
-    if (car.world == nullptr || car.IsNull() || !car.IsAlive() ||
-        !car.HasComponent<Korvan::Bridge::TransformComp>())
-        return nullptr;
-    const Platform::Transform* root = car.GetComponent<Korvan::Bridge::TransformComp>().transform;
+    const Platform::Transform* root = Korvan::Bridge::FindTransform(car);
     return root ? root->gameObject()->GetScript<Glow>() : nullptr;
 }
 

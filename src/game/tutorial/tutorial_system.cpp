@@ -11,6 +11,7 @@
 #include "game/cars/car_picking.h"
 #include "game/cars/change_line.h"
 #include "game/cars/held_car.h"
+#include "korvan/bridge/entity_lookups.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/core/timer.h"
 #include "korvan/ecs/filter.h"
@@ -27,6 +28,7 @@
 
 namespace Game {
 
+using Korvan::Bridge::FindTransform;
 using Korvan::Bridge::TransformComp;
 using Korvan::Ecs::Entity;
 using Korvan::Input::Finger;
@@ -38,12 +40,6 @@ using Platform::Vector3;
 
 namespace {
 
-Platform::Transform* TransformOf(Entity entity) {
-    if (entity.world == nullptr || !entity.IsAlive() || !entity.HasComponent<TransformComp>())
-        return nullptr;
-    return entity.GetComponent<TransformComp>().transform;
-}
-
 Entity Tagged(Korvan::Ecs::World& world, const char* tag) {
     const Entity found = TutorialUtils::GetEntityWithTag(world, tag);
     if (found.IsNull()) Platform::Log::Error("TutorialSystem: the level has no '{0}'", tag);
@@ -53,13 +49,14 @@ Entity Tagged(Korvan::Ecs::World& world, const char* tag) {
 // Panel `shown` (0 to 3) on, the others off.
 void ShowPanel(const std::array<Entity, 4>& panels, int shown) {
     for (int i = 0; i < 4; ++i)
-        if (Platform::Transform* t = TransformOf(panels[i])) t->gameObject()->SetActive(i == shown);
+        if (Platform::Transform* t = FindTransform(panels[i]))
+            t->gameObject()->SetActive(i == shown);
 }
 
 // The arrow goes over the region's screen point, on the overlay's plane.
 void PlaceArrow(Entity arrow, Entity region) {
-    Platform::Transform* a = TransformOf(arrow);
-    Platform::Transform* r = TransformOf(region);
+    Platform::Transform* a = FindTransform(arrow);
+    Platform::Transform* r = FindTransform(region);
     Platform::Camera* camera = Platform::Camera::main();
     if (a == nullptr || r == nullptr || camera == nullptr) return;
     const Vector3 onScreen = camera->WorldToScreenPoint(r->position());
@@ -82,7 +79,7 @@ bool Holds(const Platform::Rect& outer, const Platform::Rect& inner) {
 
 // The screen rectangle of everything the arrow draws (the overlay's units are pixels).
 std::optional<Platform::Rect> ArrowRect(Entity arrow) {
-    const Platform::Transform* t = TransformOf(arrow);
+    const Platform::Transform* t = FindTransform(arrow);
     if (t == nullptr) return std::nullopt;
     std::optional<Platform::Rect> drawn;
     for (const Platform::Image* part : t->gameObject()->GetScriptsInChildren<Platform::Image>()) {
@@ -208,7 +205,7 @@ void TutorialSystem::Update() {
 }
 
 bool TutorialSystem::IsCloseToTarget(Entity targetEntity) {
-    if (TransformOf(targetEntity) == nullptr) return false;
+    if (FindTransform(targetEntity) == nullptr) return false;
     return CarPicking::PickCar(world(), FingerInput::Default().pos) == targetEntity;
 }
 
@@ -256,7 +253,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
         }
         float blink = 0;
         while (waiting) {
-            if (TransformOf(firstTargetEntity) == nullptr) {
+            if (FindTransform(firstTargetEntity) == nullptr) {
                 Platform::Log::Error("TutorialSystem: stage {0} has no car to move; skipped",
                                      stage + 1);
                 firstTouch = false;

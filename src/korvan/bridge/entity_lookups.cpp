@@ -11,6 +11,11 @@ Platform::Transform* GetTransform(Ecs::Entity entity) {
     return entity.GetComponent<TransformComp>().transform;
 }
 
+Platform::Transform* FindTransform(Ecs::Entity entity) {
+    if (!entity.IsAlive() || !entity.HasComponent<TransformComp>()) return nullptr;
+    return entity.GetComponent<TransformComp>().transform;
+}
+
 Platform::GameObject* GetGameObject(Ecs::Entity entity) {
     GameObjectEntity* script = entity.GetComponent<GameObjectEntityComp>().gameObjectEntity.get();
     return script != nullptr ? script->gameObject() : nullptr;

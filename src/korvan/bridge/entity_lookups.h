@@ -2,6 +2,7 @@
 // entity of a scene object or of one of its descendants.
 //
 //   Platform::Transform* t = GetTransform(car);          // null when the entity has no object
+//   if (Platform::Transform* t = FindTransform(maybeGone)) ...   // any entity, even a gone one
 //   Ecs::Entity hit = KorGetEntity(collider);            // the entity of what was touched
 #pragma once
 
@@ -19,6 +20,8 @@ namespace Korvan::Bridge {
 
 // The entity must be alive and bound (have TransformComp / GameObjectEntityComp).
 Platform::Transform* GetTransform(Ecs::Entity entity);
+// Null for an entity that is gone, was never bound, or has no world.
+Platform::Transform* FindTransform(Ecs::Entity entity);
 // Null when the entity's GameObjectEntity script is gone.
 Platform::GameObject* GetGameObject(Ecs::Entity entity);
 
