@@ -45,6 +45,10 @@ void EntityCommandBuffer::ExecuteOperations() {
     destroyedEntities.numberOfItems = 0;
     if (activePools_.empty()) return;
 
+    if (activePools_.size() == 1 && activePools_.front()->PlayBackAlone(*this)) {
+        Clear();
+        return;
+    }
     CollectChanges();
     MoveChangedEntities();
     for (Detail::OperationPoolBase* pool : activePools_) pool->WriteValues(w);

@@ -73,6 +73,9 @@ private:
     };
 
     template <class T>
+    friend class Detail::OperationPool;
+
+    template <class T>
     Detail::OperationPool<T>& Pool() {
         const int id = ComponentInfo<T>::Id();
         KORVAN_ASSERT(id < static_cast<int>(pools_.size()),
@@ -95,6 +98,10 @@ private:
     [[gnu::always_inline]] inline void Apply(Detail::RecordedOperation& operation, int componentId);
     // One move per changed entity, in order; runs of the same move go together.
     void MoveChangedEntities();
+    // The playback of a batch of one type's operations on entities recorded once each, with no
+    // hook that runs while rows move (operation_pool_playback.h); false where it does not apply.
+    template <class T>
+    bool PlayBackAlone(Detail::OperationPool<T>& pool);
     void MoveBatch();
     void Clear();
 

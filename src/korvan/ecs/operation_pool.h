@@ -17,6 +17,7 @@
 namespace Korvan::Ecs {
 
 class World;
+class EntityCommandBuffer;
 
 namespace Detail {
 
@@ -39,6 +40,9 @@ public:
 
     // Writes the values of the additions that stand, in call order: playback's last step.
     virtual void WriteValues(World& world) = 0;
+    // The whole playback when the batch holds this type's operations only; false, with nothing
+    // done, where the batch needs the general playback.
+    virtual bool PlayBackAlone(EntityCommandBuffer& buffer) = 0;
     // Empties the pool, keeping its storage.
     virtual void Clear() = 0;
     [[nodiscard]] virtual std::size_t CapacityBytes() const = 0;
@@ -72,8 +76,9 @@ public:
     }
     void RecordRemoval(EntityId entity, std::uint32_t sequence) { Record(entity, sequence, 1); }
 
-    // Defined with the world (world.h), whose rows it writes.
+    // Defined with the world (operation_pool_playback.h), whose rows they write.
     void WriteValues(World& world) override;
+    bool PlayBackAlone(EntityCommandBuffer& buffer) override;
     void Clear() override {
         operations.numberOfItems = 0;
         values.numberOfItems = 0;

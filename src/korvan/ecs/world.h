@@ -283,33 +283,6 @@ T& World::GetComponent(EntityId entity) {
 }
 
 template <class T>
-void Detail::OperationPool<T>::WriteValues(World& world) {
-    int value = 0;
-    // Entities of a batch mostly end in one archetype: its pool is looked up once per run.
-    std::int32_t poolArchetype = -2;
-    ComponentPool<T>* pool = nullptr;
-    for (int i = 0; i < operations.numberOfItems; ++i) {
-        const RecordedOperation& operation = operations[i];
-        if (operation.removal != 0) continue;
-        const T& componentValue = values[value++];
-        if (!world.IsEntityAlive(operation.entity)) continue;
-        const EntityData& slot = world.entityDataList[operation.entity.idx];
-        if (slot.archetypeNumber != poolArchetype) {
-            poolArchetype = slot.archetypeNumber;
-            const Archetype* archetype = world.ArchetypeOf(slot);
-            const int column = archetype != nullptr ? archetype->ColumnOf(componentId) : -1;
-            pool = column < 0 ? nullptr : &World::PoolAt<T>(*archetype, column);
-        }
-        // Removed again later in the same batch: nothing to write.
-        if (pool == nullptr) continue;
-        if (operation.newComponent != 0)
-            pool->SetNewComponent(slot.archetypeIdx, componentValue);
-        else
-            (*pool)[slot.archetypeIdx] = componentValue;
-    }
-}
-
-template <class T>
 void World::Inject(T* value) {
     const bool inserted = injections.emplace(TypeKeyOf<T>(), value).second;
     KORVAN_ASSERT(inserted, "an object is already injected under this type");
@@ -353,3 +326,6 @@ bool Entity::HasComponent() const {
 }
 
 }  // namespace Korvan::Ecs
+
+// Command buffer playback's typed parts, which write the world's rows.
+#include "korvan/ecs/operation_pool_playback.h"
