@@ -1,7 +1,7 @@
 // Typed storage for the structural operations recorded while the world is locked: one pool
-// per component type holding its additions and removals in call order, the added values by
-// value. Every operation carries its number in the batch, so playback can still follow the
-// call order across types where it matters (which entity moves first).
+// per component type holding its additions and removals in call order, each added value at
+// the index of its operation. Every operation carries its number in the batch, so playback can
+// still follow the call order across types where it matters (which entity moves first).
 //
 //   // The command buffer keeps one per type it has seen, and records into it:
 //   Pool<Speed>().RecordAddition(entity.id, sequence_++, Speed{8});
@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "korvan/ecs/ecs_dynamic_array.h"
 #include "korvan/ecs/entity.h"
@@ -44,21 +45,32 @@ public:
     // done, where the batch needs the general playback.
     virtual bool PlayBackAlone(EntityCommandBuffer& buffer) = 0;
     // Empties the pool, keeping its storage.
-    virtual void Clear() = 0;
+    void Clear() { operations.numberOfItems = 0; }
     [[nodiscard]] virtual std::size_t CapacityBytes() const = 0;
 
     const int componentId;
     ECSDynamicArray<RecordedOperation> operations;
 
 protected:
-    // Field by field: a record built whole on the stack and copied costs a stalled reload.
-    void Record(EntityId entity, std::uint32_t sequence, std::uint8_t removal) {
-        RecordedOperation& operation = operations.Add();
+    // Appends an operation and returns its index, which is also its value's. Field by field:
+    // a record built whole on the stack and copied costs a stalled reload.
+    int Record(EntityId entity, std::uint32_t sequence, std::uint8_t removal) {
+        const int i = operations.numberOfItems;
+        if (i == capacity_) [[unlikely]]
+            Grow();
+        operations.numberOfItems = i + 1;
+        RecordedOperation& operation = operations.items[static_cast<std::size_t>(i)];
         operation.entity = entity;
         operation.sequence = sequence;
         operation.removal = removal;
         operation.newComponent = 0;
+        return i;
     }
+    // Doubles the operations and the values alike.
+    virtual void Grow() = 0;
+
+    // The operations' capacity, kept apart: recording compares against it on every call.
+    int capacity_ = 32;
 
 public:
     // Holds operations of the batch being recorded.
@@ -68,29 +80,32 @@ public:
 template <class T>
 class OperationPool final : public OperationPoolBase {
 public:
-    explicit OperationPool(int componentId) : OperationPoolBase(componentId), values(32) {}
+    explicit OperationPool(int componentId)
+        : OperationPoolBase(componentId), values(static_cast<std::size_t>(capacity_)) {}
 
     void RecordAddition(EntityId entity, std::uint32_t sequence, const T& value) {
-        Record(entity, sequence, 0);
-        values.Add() = value;
+        values[static_cast<std::size_t>(Record(entity, sequence, 0))] = value;
     }
     void RecordRemoval(EntityId entity, std::uint32_t sequence) { Record(entity, sequence, 1); }
 
     // Defined with the world (operation_pool_playback.h), whose rows they write.
     void WriteValues(World& world) override;
     bool PlayBackAlone(EntityCommandBuffer& buffer) override;
-    void Clear() override {
-        operations.numberOfItems = 0;
-        values.numberOfItems = 0;
-    }
     std::size_t CapacityBytes() const override {
         return sizeof(*this) +
                static_cast<std::size_t>(operations.Capacity()) * sizeof(RecordedOperation) +
-               static_cast<std::size_t>(values.Capacity()) * sizeof(T);
+               values.capacity() * sizeof(T);
     }
 
-    // One per addition, in call order.
-    ECSDynamicArray<T> values;
+    // The value of each addition, at the index of its operation; unused at removals.
+    std::vector<T> values;
+
+private:
+    void Grow() override {
+        capacity_ *= 2;
+        operations.items.resize(static_cast<std::size_t>(capacity_));
+        values.resize(static_cast<std::size_t>(capacity_));
+    }
 };
 
 }  // namespace Detail

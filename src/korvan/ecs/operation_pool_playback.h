@@ -14,14 +14,13 @@ namespace Korvan::Ecs {
 
 template <class T>
 void Detail::OperationPool<T>::WriteValues(World& world) {
-    int value = 0;
     // Entities of a batch mostly end in one archetype: its pool is looked up once per run.
     std::int32_t poolArchetype = -2;
     ComponentPool<T>* pool = nullptr;
     for (int i = 0; i < operations.numberOfItems; ++i) {
         const RecordedOperation& operation = operations[i];
         if (operation.removal != 0) continue;
-        const T& componentValue = values[value++];
+        const T& componentValue = values[static_cast<std::size_t>(i)];
         if (!world.IsEntityAlive(operation.entity)) continue;
         const EntityData& slot = world.entityDataList[operation.entity.idx];
         if (slot.archetypeNumber != poolArchetype) {
@@ -108,7 +107,7 @@ bool EntityCommandBuffer::PlayBackAlone(Detail::OperationPool<T>& pool) {
             if constexpr (!std::is_empty_v<T>) {
                 ECSChunkArray<T>& column =
                     World::PoolAt<T>(*target, target->ColumnOf(c)).components;
-                const T* from = pool.values.items.data();
+                const T* from = pool.values.data();
                 for (int r = first, left = n; left > 0;) {
                     const int offset = r & (column.chunkSize - 1);
                     const int stretch = std::min(left, column.chunkSize - offset);

@@ -139,6 +139,13 @@ private:
     friend class Detail::OperationPool;
     friend struct Detail::WorldAccess;
 
+    // The unlocked halves of AddComponent and RemoveComponent, kept out of line so the
+    // recording half is inlined into the iterations that record.
+    template <class T>
+    [[gnu::noinline]] void AddComponentNow(EntityId entityId, const T& componentValue);
+    template <class T>
+    [[gnu::noinline]] void RemoveComponentNow(EntityId entityId);
+
     EntityData* LiveSlot(EntityId entityId) {
         return IsEntityAlive(entityId) ? &entityDataList[entityId.idx] : nullptr;
     }
@@ -203,10 +210,14 @@ Entity World::CreateEntity(const T& component, const Ts&... components) {
 
 template <class T>
 void World::AddComponent(EntityId entityId, const T& componentValue) {
-    if (componentOperationLock > 0) {
+    if (componentOperationLock > 0)
         entityCommandBuffer.AddComponent<T>(entityId, componentValue);
-        return;
-    }
+    else
+        AddComponentNow<T>(entityId, componentValue);
+}
+
+template <class T>
+void World::AddComponentNow(EntityId entityId, const T& componentValue) {
     EntityData* slot = LiveSlot(entityId);
     if (slot == nullptr) return;
     const int c = ComponentInfo<T>::Id();
@@ -253,10 +264,14 @@ void World::AddComponents(EntityId entityId, const Ts&... componentValues) {
 
 template <class T>
 void World::RemoveComponent(EntityId entityId) {
-    if (componentOperationLock > 0) {
+    if (componentOperationLock > 0)
         entityCommandBuffer.RemoveComponent<T>(entityId);
-        return;
-    }
+    else
+        RemoveComponentNow<T>(entityId);
+}
+
+template <class T>
+void World::RemoveComponentNow(EntityId entityId) {
     EntityData* slot = LiveSlot(entityId);
     if (slot == nullptr) return;
     Archetype* from = ArchetypeOf(*slot);
