@@ -8,7 +8,12 @@ namespace Korvan::Ecs {
 EntityCommandBuffer::EntityCommandBuffer(World& world)
     : destroyedEntities(32),
       world(&world),
-      pools_(static_cast<std::size_t>(ComponentIdManager::NumberOfComponents())) {}
+      pools_(static_cast<std::size_t>(ComponentIdManager::NumberOfComponents())) {
+    // Room for a usual batch from the start: which playback a batch takes then does not
+    // decide when this storage is first made.
+    changes_.reserve(32);
+    batch_.reserve(32);
+}
 
 EntityCommandBuffer::~EntityCommandBuffer() = default;
 

@@ -208,6 +208,43 @@ TEST_F(CommandBufferTest, EntitiesTakingOneMoveGoTogetherAndEndInTheSameRowsAsOn
     }
 }
 
+TEST_F(CommandBufferTest, OneTypeWithoutHooksLandsValuesAcrossChunksFromMidChunk) {
+    World world;
+    // Ten rows already in {A, B}: the batch's rows start inside the target's first chunk.
+    std::vector<Entity> settled;
+    for (int i = 0; i < 10; ++i) settled.push_back(world.CreateEntity(A{i}, B{-i}));
+    std::vector<Entity> movers;
+    for (int i = 0; i < 150; ++i) movers.push_back(world.CreateEntity(A{i}));
+    const Entity bare = world.CreateEntity();
+    world.Q().Exclude<B>().For<A>([](Entity e, A& a) { e.AddComponent<B>({a.value * 3}); });
+    for (int i = 0; i < 150; ++i) {
+        const Entity e = movers[static_cast<std::size_t>(i)];
+        ASSERT_EQ(e.GetComponent<A>().value, i);
+        ASSERT_EQ(e.GetComponent<B>().value, i * 3) << i;
+        ASSERT_EQ(PlaceOf(world, e).row, 10 + i);
+    }
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(settled[static_cast<std::size_t>(i)].GetComponent<B>().value, -i);
+
+    // Removals, an overwrite and a bare entity in one batch of one type.
+    world.Q().For<A>([&](Entity e, A& a) {
+        if (a.value % 2 == 0)
+            e.RemoveComponent<B>();
+        else
+            e.AddComponent<B>({7});
+        if (e == movers.back()) bare.RemoveComponent<B>();
+    });
+    for (const Entity& e : movers) {
+        const int v = e.GetComponent<A>().value;
+        ASSERT_EQ(e.HasComponent<B>(), v % 2 == 1) << v;
+        if (v % 2 == 1) {
+            ASSERT_EQ(e.GetComponent<B>().value, 7);
+        }
+    }
+    // Even an entity that ends without components has an archetype after a removal.
+    EXPECT_NE(PlaceOf(world, bare).archetype, nullptr);
+}
+
 TEST_F(CommandBufferTest, AdditionsForEntitiesCreatedInTheSameIteration) {
     World world;
     world.CreateEntity().AddComponent<B>();
