@@ -6,7 +6,7 @@
 namespace Korvan::Ecs {
 
 Archetype::Archetype(const BitSet& componentBitSet, int number)
-    : componentBitSet(componentBitSet.Clone()), number(number), entities(kChunkSize, 1) {
+    : componentBitSet(componentBitSet.Clone()), number(number), entities(1) {
     const int n = this->componentBitSet.NumberOfSetBits();
     componentPools.reserve(static_cast<std::size_t>(n));
     componentIds.reserve(static_cast<std::size_t>(n));
@@ -19,7 +19,6 @@ Archetype::Archetype(const BitSet& componentBitSet, int number)
         componentPools.push_back(ComponentIdManager::GetComponentPoolType(id)());
         componentIds.push_back(id);
         IComponentPool& pool = *componentPools.back();
-        KORVAN_ASSERT(pool.Table().chunkSize == kChunkSize, "pools and rows share one chunk size");
         columns.push_back(Detail::Column{&pool.Table(), &pool.Type()});
     }
     for (std::size_t k = 0; k < columns.size(); ++k) {

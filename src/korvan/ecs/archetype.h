@@ -65,8 +65,8 @@ private:
 
 class Archetype {
 public:
-    static constexpr int kChunkShift = 6;
-    static constexpr int kChunkSize = 1 << kChunkShift;
+    static constexpr int kChunkShift = Detail::ChunkTable::kChunkShift;
+    static constexpr int kChunkSize = Detail::ChunkTable::kChunkSize;
 
     // Takes its own copy of the set; one empty pool per set bit. The number is its place in
     // the world's list of archetypes (-1 for an archetype outside any list).

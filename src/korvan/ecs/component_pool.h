@@ -146,8 +146,8 @@ public:
 template <class T>
 class ComponentPool final : public IComponentPool {
 public:
-    static constexpr int kChunkShift = 6;
-    static constexpr int kChunkSize = 1 << kChunkShift;
+    static constexpr int kChunkShift = Detail::ChunkTable::kChunkShift;
+    static constexpr int kChunkSize = Detail::ChunkTable::kChunkSize;
 
     using ResetFunction = void (*)(T& component);
     using AssignFunction = void (*)(T& component, const T& value);
@@ -157,7 +157,7 @@ public:
     static inline Detail::Hook<T&> Reset;
     static inline Detail::Hook<T&, const T&> Assign;
 
-    ComponentPool() : components(kChunkSize, 1) {}
+    ComponentPool() : components(1) {}
 
     T& operator[](int i) { return components[i]; }
     const T& operator[](int i) const { return components[i]; }

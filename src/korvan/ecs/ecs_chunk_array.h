@@ -6,13 +6,12 @@
 // times a contiguous walk; a cap keeps the unused end of the last slab small. A small array
 // still allocates exactly one chunk.
 //
-//   ECSChunkArray<Speed> speeds(64, 1);     // chunks of 64, one made at once
+//   ECSChunkArray<Speed> speeds(1);         // chunks of 64, one made at once
 //   Speed& first = speeds.Add();            // not cleared; `first` stays valid as it grows
 //   const Speed* chunk = speeds.Chunk(0);   // rows 0..63 side by side, for a tight loop
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -26,14 +25,13 @@ namespace Detail {
 // The untyped side of a chunk array: archetype moves copy rows of any column through it.
 class ChunkTable {
 public:
-    ChunkTable(int chunkSize, std::size_t elementSize, void (*addChunk)(ChunkTable&))
-        : chunkSize(chunkSize < 1 ? 1 : chunkSize),
-          chunkShift_(std::countr_zero(static_cast<unsigned>(this->chunkSize))),
-          elementSize_(elementSize),
-          addChunk_(addChunk) {
-        KORVAN_ASSERT(std::has_single_bit(static_cast<unsigned>(this->chunkSize)),
-                      "ECSChunkArray chunk size must be a power of two");
-    }
+    // Every chunk array of the framework has chunks of one size, known to the compiler, so
+    // finding an element is a shift and a mask: archetype columns share it to grow in step.
+    static constexpr int kChunkShift = 6;
+    static constexpr int kChunkSize = 1 << kChunkShift;
+
+    ChunkTable(std::size_t elementSize, void (*addChunk)(ChunkTable&))
+        : elementSize_(elementSize), addChunk_(addChunk) {}
     ChunkTable(ChunkTable&&) noexcept = default;
     ChunkTable& operator=(ChunkTable&&) noexcept = default;
 
@@ -50,8 +48,8 @@ public:
 
     [[nodiscard]] std::byte* ElementBytes(int i) const {
         KORVAN_ASSERT(i >= 0 && i < capacity_, "ECSChunkArray index out of range");
-        return chunks_[static_cast<std::size_t>(i >> chunkShift_)] +
-               static_cast<std::size_t>(i & (chunkSize - 1)) * elementSize_;
+        return chunks_[static_cast<std::size_t>(i >> kChunkShift)] +
+               static_cast<std::size_t>(i & (kChunkSize - 1)) * elementSize_;
     }
 
     // Adds one chunk at the end.
@@ -64,12 +62,10 @@ public:
 
     // Elements in use, at the front. Users lower it directly to drop elements from the end.
     int numberOfItems = 0;
-    int chunkSize;
 
 protected:
     // Chunk starts, in index order; the table grows by one entry per chunk.
     std::vector<std::byte*> chunks_;
-    int chunkShift_;
     int capacity_ = 0;
     std::size_t elementSize_;
     void (*addChunk_)(ChunkTable&);
@@ -80,9 +76,8 @@ protected:
 template <class T>
 class ECSChunkArray : public Detail::ChunkTable {
 public:
-    // chunkSize must be a power of two (indexing is a shift and a mask); below 1 it becomes 1.
-    ECSChunkArray(int chunkSize, int nChunks)
-        : ChunkTable(chunkSize, sizeof(T), &ECSChunkArray::GrowByChunk) {
+    // With nChunks chunks made at once.
+    explicit ECSChunkArray(int nChunks) : ChunkTable(sizeof(T), &ECSChunkArray::GrowByChunk) {
         if (nChunks > 0) {
             AddSlab(nChunks);
             for (int c = 0; c < nChunks; ++c) TakeChunk();
@@ -100,14 +95,14 @@ public:
 
     T& operator[](int i) {
         KORVAN_ASSERT(i >= 0 && i < capacity_, "ECSChunkArray index out of range");
-        return Chunk(i >> chunkShift_)[i & (chunkSize - 1)];
+        return Chunk(i >> kChunkShift)[i & (kChunkSize - 1)];
     }
     const T& operator[](int i) const {
         KORVAN_ASSERT(i >= 0 && i < capacity_, "ECSChunkArray index out of range");
-        return Chunk(i >> chunkShift_)[i & (chunkSize - 1)];
+        return Chunk(i >> kChunkShift)[i & (kChunkSize - 1)];
     }
 
-    // Start of chunk c: chunkSize contiguous elements that stay put for the array's life.
+    // Start of chunk c: kChunkSize contiguous elements that stay put for the array's life.
     T* Chunk(int c) { return reinterpret_cast<T*>(chunks_[static_cast<std::size_t>(c)]); }
     const T* Chunk(int c) const {
         return reinterpret_cast<const T*>(chunks_[static_cast<std::size_t>(c)]);
@@ -125,9 +120,9 @@ private:
     static void GrowByChunk(ChunkTable& table) {
         auto& self = static_cast<ECSChunkArray&>(table);
         if (self.spareChunks_ == 0) {
-            const int maxChunks = std::max(
-                1, static_cast<int>(kMaxSlabBytes /
-                                    (sizeof(T) * static_cast<std::size_t>(self.chunkSize))));
+            const int maxChunks =
+                std::max(1, static_cast<int>(kMaxSlabBytes /
+                                             (sizeof(T) * static_cast<std::size_t>(kChunkSize))));
             self.AddSlab(std::clamp(self.NumberOfChunks(), 1, maxChunks));
         }
         self.TakeChunk();
@@ -135,7 +130,7 @@ private:
 
     void AddSlab(int chunks) {
         const std::size_t elements =
-            static_cast<std::size_t>(chunks) * static_cast<std::size_t>(chunkSize);
+            static_cast<std::size_t>(chunks) * static_cast<std::size_t>(kChunkSize);
         slabs_.push_back(std::make_unique<T[]>(elements));
         slabElements_ += elements;
         nextChunk_ = slabs_.back().get();
@@ -144,9 +139,9 @@ private:
 
     void TakeChunk() {
         chunks_.push_back(reinterpret_cast<std::byte*>(nextChunk_));
-        nextChunk_ += chunkSize;
+        nextChunk_ += kChunkSize;
         --spareChunks_;
-        capacity_ += chunkSize;
+        capacity_ += kChunkSize;
     }
 
     std::vector<std::unique_ptr<T[]>> slabs_;

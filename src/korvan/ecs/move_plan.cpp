@@ -26,16 +26,6 @@ std::size_t MovePlan::CapacityBytes() const {
     return sizeof(*this) + columns.capacity() * sizeof(OutgoingColumn) + leaving.CapacityBytes();
 }
 
-int MoveRow(const MovePlan& plan, EntityId id, EntityDataList& slots) {
-    EntityData& slot = slots[id.idx];
-    const int row = plan.target->AppendRow(id);
-    if (plan.source != nullptr)
-        TakeOutRow(*plan.source, slot.archetypeIdx, plan.columns, plan.leaving, row, slots);
-    slot.archetypeNumber = plan.target->number;
-    slot.archetypeIdx = row;
-    return row;
-}
-
 namespace {
 
 inline std::byte* RowIn(std::byte* const* chunks, int r, std::size_t size) {

@@ -43,8 +43,10 @@ inline std::byte* RowBytes(const ChunkTable& table, int r, std::size_t size) {
 // the place its value goes, or none): values go to row `to` of their target column, the
 // `leaving` columns run their type's Reset hook first, the last row fills the hole, and the
 // slot of the entity moved into r learns its new row. The one way a row leaves an archetype.
-inline void TakeOutRow(Archetype& archetype, int r, const std::vector<OutgoingColumn>& columns,
-                       const LeavingColumns& leaving, int to, EntityDataList& slots) {
+[[gnu::always_inline]] inline void TakeOutRow(Archetype& archetype, int r,
+                                              const std::vector<OutgoingColumn>& columns,
+                                              const LeavingColumns& leaving, int to,
+                                              EntityDataList& slots) {
     if (leaving.AnyHook()) {
         for (const LeavingColumn& leavingColumn : leaving.Columns()) {
             // The hook sees the leaving value before anything overwrites it.
@@ -65,8 +67,19 @@ inline void TakeOutRow(Archetype& archetype, int r, const std::vector<OutgoingCo
     archetype.entities.numberOfItems = last;
 }
 
-// Moves one entity along the plan and updates its slot; returns its new row.
-int MoveRow(const MovePlan& plan, EntityId id, EntityDataList& slots);
+// Moves one entity (`slot` is its slot in `slots`) along the plan and updates the slot;
+// returns its new row.
+inline int MoveRow(const MovePlan& plan, EntityId id, EntityData& slot, EntityDataList& slots) {
+    const int row = plan.target->AppendRow(id);
+    if (plan.source != nullptr)
+        TakeOutRow(*plan.source, slot.archetypeIdx, plan.columns, plan.leaving, row, slots);
+    slot.archetypeNumber = plan.target->number;
+    slot.archetypeIdx = row;
+    return row;
+}
+inline int MoveRow(const MovePlan& plan, EntityId id, EntityDataList& slots) {
+    return MoveRow(plan, id, slots[id.idx], slots);
+}
 
 // Moves several entities, all in the plan's source archetype, in order: the same rows result
 // as from moving them one by one. Rows are taken from their slots; `scratch` is reused storage.

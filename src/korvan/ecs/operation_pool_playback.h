@@ -109,8 +109,8 @@ bool EntityCommandBuffer::PlayBackAlone(Detail::OperationPool<T>& pool) {
                     World::PoolAt<T>(*target, target->ColumnOf(c)).components;
                 const T* from = pool.values.data();
                 for (int r = first, left = n; left > 0;) {
-                    const int offset = r & (column.chunkSize - 1);
-                    const int stretch = std::min(left, column.chunkSize - offset);
+                    const int offset = r & (Archetype::kChunkSize - 1);
+                    const int stretch = std::min(left, Archetype::kChunkSize - offset);
                     std::memcpy(column.Chunk(r >> Archetype::kChunkShift) + offset, from,
                                 static_cast<std::size_t>(stretch) * sizeof(T));
                     from += stretch;

@@ -227,7 +227,7 @@ void World::AddComponentNow(EntityId entityId, const T& componentValue) {
         return;
     }
     const Detail::MovePlan& plan = Edge(from, c);
-    const int row = Detail::MoveRow(plan, entityId, entityDataList);
+    const int row = Detail::MoveRow(plan, entityId, *slot, entityDataList);
     PoolAt<T>(*plan.target, plan.target->ColumnOf(c)).SetNewComponent(row, componentValue);
 }
 
@@ -247,7 +247,7 @@ void World::AddComponents(EntityId entityId, const Ts&... componentValues) {
     int row = slot->archetypeIdx;
     if (const Detail::MovePlan* plan =
             SetEdge(from, &Detail::kSetKey<Ts...>, {ComponentInfo<Ts>::Id()...})) {
-        row = Detail::MoveRow(*plan, entityId, entityDataList);
+        row = Detail::MoveRow(*plan, entityId, *slot, entityDataList);
         to = plan->target;
     }
     std::size_t k = 0;
@@ -277,7 +277,7 @@ void World::RemoveComponentNow(EntityId entityId) {
     Archetype* from = ArchetypeOf(*slot);
     const int c = ComponentInfo<T>::Id();
     if (from == nullptr || from->ColumnOf(c) < 0) return;
-    Detail::MoveRow(Edge(*from, c), entityId, entityDataList);
+    Detail::MoveRow(Edge(*from, c), entityId, *slot, entityDataList);
 }
 
 template <class T>

@@ -42,7 +42,7 @@ TEST(ECSDynamicArrayTest, CapacityBelowOneCanStillGrow) {
 }
 
 TEST(ECSChunkArrayTest, GrowsByChunksWithoutMovingElements) {
-    ECSChunkArray<int> array(64, 1);
+    ECSChunkArray<int> array(1);
     for (int i = 0; i < 64; ++i) array.Add() = i;
     int& third = array[3];
     EXPECT_EQ(array.NumberOfChunks(), 1);
