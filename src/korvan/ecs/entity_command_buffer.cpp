@@ -129,6 +129,7 @@ void EntityCommandBuffer::CollectChanges() {
 
 void EntityCommandBuffer::MoveChangedEntities() {
     World& w = *world;
+    batch_.clear();
     // The edge of the change before: consecutive entities mostly take the same one.
     const Archetype* edgeSource = nullptr;
     std::int32_t edgeType = -1;
@@ -178,10 +179,13 @@ void EntityCommandBuffer::MoveChangedEntities() {
 }
 
 void EntityCommandBuffer::MoveBatch() {
-    if (batch_.empty()) return;
-    Detail::MoveRows(*batchPlan_, batch_.data(), static_cast<int>(batch_.size()),
-                     world->entityDataList, moveScratch_);
+    MoveBatch(batch_.data(), static_cast<int>(batch_.size()));
     batch_.clear();
+}
+
+void EntityCommandBuffer::MoveBatch(const EntityId* ids, int n) {
+    if (n == 0) return;
+    Detail::MoveRows(*batchPlan_, ids, n, world->entityDataList, moveScratch_);
     batchPlan_ = nullptr;
 }
 

@@ -40,13 +40,14 @@ public:
     EntityCommandBuffer(const EntityCommandBuffer&) = delete;
     EntityCommandBuffer& operator=(const EntityCommandBuffer&) = delete;
 
+    // Inlined into the iterations that record: one call per operation costs a fifth of it.
     template <class T>
-    void AddComponent(EntityId entity, const T& component) {
+    [[gnu::always_inline]] void AddComponent(EntityId entity, const T& component) {
         Pool<T>().RecordAddition(entity, sequence_++, component);
     }
 
     template <class T>
-    void RemoveComponent(EntityId entity) {
+    [[gnu::always_inline]] void RemoveComponent(EntityId entity) {
         Pool<T>().RecordRemoval(entity, sequence_++);
     }
 
@@ -76,7 +77,7 @@ private:
     friend class Detail::OperationPool;
 
     template <class T>
-    Detail::OperationPool<T>& Pool() {
+    [[gnu::always_inline]] Detail::OperationPool<T>& Pool() {
         const int id = ComponentInfo<T>::Id();
         KORVAN_ASSERT(id < static_cast<int>(pools_.size()),
                       "component id beyond the command buffer's table");
@@ -102,7 +103,17 @@ private:
     // hook that runs while rows move (operation_pool_playback.h); false where it does not apply.
     template <class T>
     bool PlayBackAlone(Detail::OperationPool<T>& pool);
+    // Its commonest case: every entity of the batch gains the type, and they are the last rows
+    // of one archetype in row order. False, with nothing done, otherwise.
+    template <class T>
+    bool AddToTail(Detail::OperationPool<T>& pool);
+    // The values of the batch's operations, all new, into the target's rows from `first` on,
+    // copied as stretches; false where the type needs them written one by one.
+    template <class T>
+    bool WriteSideBySide(Detail::OperationPool<T>& pool, Archetype& target, int first);
+    // Moves batch_ along batchPlan_ and empties it; or the given entities.
     void MoveBatch();
+    void MoveBatch(const EntityId* ids, int n);
     void Clear();
 
     World* world;

@@ -176,4 +176,40 @@ void MoveRows(const MovePlan& plan, const EntityId* ids, int n, EntityDataList& 
     SettleSlots(target, first, ids, n, slots);
 }
 
+int MoveTail(const MovePlan& plan, int n, EntityDataList& slots) {
+    Archetype& source = *plan.source;
+    Archetype& target = *plan.target;
+    const int from = source.Count() - n;
+    const int first = target.Count();
+    // The ids straight from the source's rows, one stretch per chunk.
+    for (int r = from; r < from + n;) {
+        const int stretch =
+            std::min(from + n - r, Archetype::kChunkSize - (r & (Archetype::kChunkSize - 1)));
+        target.AppendRows(&source.entities[r], stretch);
+        r += stretch;
+    }
+    for (const OutgoingColumn& column : plan.columns) {
+        const ColumnType& type = *column.type;
+        if (column.to != nullptr) {
+            if (type.trivial) {
+                CopyRange(type, *column.to, first, *column.table, from, n);
+            } else {
+                for (int i = 0; i < n; ++i)
+                    CopyValue(type, RowBytes(*column.to, first + i, type.size),
+                              RowBytes(*column.table, from + i, type.size));
+            }
+        }
+        if (!type.trivial)
+            for (int i = 0; i < n; ++i) type.clear(RowBytes(*column.table, from + i, type.size));
+        column.table->numberOfItems -= n;
+    }
+    source.entities.numberOfItems -= n;
+    for (int i = 0; i < n; ++i) {
+        EntityData& slot = slots[target.entities[first + i].idx];
+        slot.archetypeNumber = target.number;
+        slot.archetypeIdx = first + i;
+    }
+    return first;
+}
+
 }  // namespace Korvan::Ecs::Detail

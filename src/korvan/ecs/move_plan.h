@@ -86,4 +86,9 @@ inline int MoveRow(const MovePlan& plan, EntityId id, EntityDataList& slots) {
 void MoveRows(const MovePlan& plan, const EntityId* ids, int n, EntityDataList& slots,
               std::vector<int>& scratch);
 
+// Moves the last n rows of the plan's source, in row order, to the end of its target and
+// returns the first of them: MoveRows for the entities of those rows, with no list of them.
+// Only along a plan whose leaving types have no hook.
+int MoveTail(const MovePlan& plan, int n, EntityDataList& slots);
+
 }  // namespace Korvan::Ecs::Detail

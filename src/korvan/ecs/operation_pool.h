@@ -26,10 +26,11 @@ struct RecordedOperation {
     EntityId entity;
     // Call order within the batch, across all types.
     std::uint32_t sequence;
-    // 0 for an addition, 1 for a removal.
-    std::uint8_t removal;
+    // 0 for an addition, 1 for a removal. Sixteen bits, not eight: a store of a byte may alias
+    // anything, and playback's loops would reload all they hold after each one.
+    std::uint16_t removal;
     // Set during playback: the addition gives the entity a type it lacked.
-    std::uint8_t newComponent;
+    std::uint16_t newComponent;
 };
 
 class OperationPoolBase {
@@ -54,7 +55,7 @@ public:
 protected:
     // Appends an operation and returns its index, which is also its value's. Field by field:
     // a record built whole on the stack and copied costs a stalled reload.
-    int Record(EntityId entity, std::uint32_t sequence, std::uint8_t removal) {
+    int Record(EntityId entity, std::uint32_t sequence, std::uint16_t removal) {
         const int i = operations.numberOfItems;
         if (i == capacity_) [[unlikely]]
             Grow();
@@ -101,7 +102,7 @@ public:
     std::vector<T> values;
 
 private:
-    void Grow() override {
+    [[gnu::noinline]] void Grow() override {
         capacity_ *= 2;
         operations.items.resize(static_cast<std::size_t>(capacity_));
         values.resize(static_cast<std::size_t>(capacity_));

@@ -45,6 +45,7 @@ bool Detail::OperationPool<T>::PlayBackAlone(EntityCommandBuffer& buffer) {
 
 template <class T>
 bool EntityCommandBuffer::PlayBackAlone(Detail::OperationPool<T>& pool) {
+    if (AddToTail(pool)) return true;
     // A Reset hook runs while rows move and may change any entity: the general playback
     // works out every change before it moves anything.
     if (ComponentPool<T>::Reset) return false;
@@ -59,7 +60,7 @@ bool EntityCommandBuffer::PlayBackAlone(Detail::OperationPool<T>& pool) {
     const int c = pool.componentId;
     // The move of the operation before: consecutive entities mostly share their archetype.
     std::int32_t runNumber = -2;
-    std::uint8_t runRemoval = 0;
+    std::uint16_t runRemoval = 0;
     bool runHad = false;
     Detail::MovePlan* runPlan = nullptr;
     // Whether every operation gives a new value and all move as one batch: then the values
@@ -67,6 +68,11 @@ bool EntityCommandBuffer::PlayBackAlone(Detail::OperationPool<T>& pool) {
     bool sideBySide = true;
     int batches = 0;
     int first = 0;
+    // Each run's entities, written by index: at most one per operation.
+    if (batch_.size() < static_cast<std::size_t>(n)) batch_.resize(static_cast<std::size_t>(n));
+    EntityId* const ids = batch_.data();
+    int runStart = 0;
+    int count = 0;
     for (int i = 0; i < n; ++i) {
         Detail::RecordedOperation& operation = operations[i];
         if (!w.IsEntityAlive(operation.entity)) {
@@ -91,37 +97,74 @@ bool EntityCommandBuffer::PlayBackAlone(Detail::OperationPool<T>& pool) {
         sideBySide = sideBySide && added;
         if (runPlan == nullptr) continue;
         if (runPlan != batchPlan_) {
-            MoveBatch();
+            MoveBatch(ids + runStart, count - runStart);
+            runStart = count;
             batchPlan_ = runPlan;
             ++batches;
             first = runPlan->target->Count();
         }
-        batch_.push_back(operation.entity);
+        ids[count++] = operation.entity;
     }
     Archetype* target = batchPlan_ != nullptr ? batchPlan_->target : nullptr;
-    MoveBatch();
+    MoveBatch(ids + runStart, count - runStart);
 
-    if constexpr (std::is_trivially_copyable_v<T>) {
-        if (sideBySide && batches == 1 && !ComponentPool<T>::Assign) {
-            // Nothing ran since the rows were appended: they are first, first + 1, ...
-            if constexpr (!std::is_empty_v<T>) {
-                ECSChunkArray<T>& column =
-                    World::PoolAt<T>(*target, target->ColumnOf(c)).components;
-                const T* from = pool.values.data();
-                for (int r = first, left = n; left > 0;) {
-                    const int offset = r & (Archetype::kChunkSize - 1);
-                    const int stretch = std::min(left, Archetype::kChunkSize - offset);
-                    std::memcpy(column.Chunk(r >> Archetype::kChunkShift) + offset, from,
-                                static_cast<std::size_t>(stretch) * sizeof(T));
-                    from += stretch;
-                    r += stretch;
-                    left -= stretch;
-                }
-            }
-            return true;
+    if (sideBySide && batches == 1 && WriteSideBySide(pool, *target, first)) return true;
+    pool.WriteValues(w);
+    return true;
+}
+
+template <class T>
+bool EntityCommandBuffer::AddToTail(Detail::OperationPool<T>& pool) {
+    World& w = *world;
+    const int n = pool.operations.numberOfItems;
+    Detail::RecordedOperation* operations = pool.operations.items.data();
+    const EntityId head = operations[0].entity;
+    if (!w.IsEntityAlive(head)) return false;
+    const EntityData& headSlot = w.entityDataList[head.idx];
+    const std::int32_t number = headSlot.archetypeNumber;
+    Archetype* source = w.ArchetypeOf(headSlot);
+    if (source == nullptr || source->ColumnOf(pool.componentId) >= 0) return false;
+    const int from = headSlot.archetypeIdx;
+    if (from + n != source->Count()) return false;
+    for (int i = 0; i < n; ++i) {
+        const Detail::RecordedOperation& operation = operations[i];
+        if (!w.IsEntityAlive(operation.entity) || operation.removal != 0) return false;
+        const EntityData& slot = w.entityDataList[operation.entity.idx];
+        if (slot.archetypeNumber != number || slot.archetypeIdx != from + i) return false;
+    }
+    // Each of the last rows gains the type once, in row order: the whole batch is one move of
+    // the archetype's end, and nothing else changes.
+    Detail::MovePlan& plan = w.Edge(*source, pool.componentId);
+    const int first = Detail::MoveTail(plan, n, w.entityDataList);
+    if (!WriteSideBySide(pool, *plan.target, first)) {
+        for (int i = 0; i < n; ++i) operations[i].newComponent = 1;
+        pool.WriteValues(w);
+    }
+    return true;
+}
+
+template <class T>
+bool EntityCommandBuffer::WriteSideBySide(Detail::OperationPool<T>& pool, Archetype& target,
+                                          int first) {
+    // A hook decides what is stored, and may change any entity: value by value then.
+    if constexpr (!std::is_trivially_copyable_v<T>) {
+        return false;
+    } else if (ComponentPool<T>::Assign) {
+        return false;
+    } else if constexpr (!std::is_empty_v<T>) {
+        ECSChunkArray<T>& column =
+            World::PoolAt<T>(target, target.ColumnOf(pool.componentId)).components;
+        const T* from = pool.values.data();
+        for (int r = first, left = pool.operations.numberOfItems; left > 0;) {
+            const int offset = r & (Archetype::kChunkSize - 1);
+            const int stretch = std::min(left, Archetype::kChunkSize - offset);
+            std::memcpy(column.Chunk(r >> Archetype::kChunkShift) + offset, from,
+                        static_cast<std::size_t>(stretch) * sizeof(T));
+            from += stretch;
+            r += stretch;
+            left -= stretch;
         }
     }
-    pool.WriteValues(w);
     return true;
 }
 

@@ -91,14 +91,14 @@ public:
     // Adds T, or overwrites it in place when present. Deferred while locked; ignored for a
     // handle that is no longer alive.
     template <class T>
-    void AddComponent(EntityId entityId, const T& componentValue);
+    [[gnu::always_inline]] inline void AddComponent(EntityId entityId, const T& componentValue);
     // AddComponent of each, with a single move to the final archetype (no archetype of a
     // part of the set is made on the way).
     template <class... Ts>
     void AddComponents(EntityId entityId, const Ts&... componentValues);
     // Removes T if present. Deferred while locked; ignored for a dead handle.
     template <class T>
-    void RemoveComponent(EntityId entityId);
+    [[gnu::always_inline]] inline void RemoveComponent(EntityId entityId);
     // The current set: an addition recorded during an iteration answers false until playback.
     template <class T>
     [[nodiscard]] bool HasComponent(EntityId entity) const;
@@ -310,8 +310,9 @@ T* World::GetInjection() const {
     return found == injections.end() ? nullptr : static_cast<T*>(found->second);
 }
 
+// Inlined like the world's own, so recording during an iteration makes no call.
 template <class T>
-void Entity::AddComponent(const T& componentValue) const {
+[[gnu::always_inline]] inline void Entity::AddComponent(const T& componentValue) const {
     KORVAN_ASSERT(world != nullptr, "AddComponent on a handle without a world");
     world->AddComponent<T>(id, componentValue);
 }
@@ -323,7 +324,7 @@ void Entity::AddComponents(const Ts&... componentValues) const {
 }
 
 template <class T>
-void Entity::RemoveComponent() const {
+[[gnu::always_inline]] inline void Entity::RemoveComponent() const {
     KORVAN_ASSERT(world != nullptr, "RemoveComponent on a handle without a world");
     world->RemoveComponent<T>(id);
 }

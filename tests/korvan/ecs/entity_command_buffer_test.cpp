@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,39 @@ TEST_F(CommandBufferTest, OneTypeWithoutHooksLandsValuesAcrossChunksFromMidChunk
     }
     // Even an entity that ends without components has an archetype after a removal.
     EXPECT_NE(PlaceOf(world, bare).archetype, nullptr);
+}
+
+TEST_F(CommandBufferTest, TheLastRowsGainingATypeMoveAsOneWithOrWithoutAnAssignHook) {
+    using Testing::Owning;
+    for (const bool hooked : {false, true}) {
+        SCOPED_TRACE(hooked ? "Assign hook" : "no hook");
+        ComponentPool<Hooked>::Assign = nullptr;
+        if (hooked)
+            ComponentPool<Hooked>::Assign = [](Hooked& stored, const Hooked& value) {
+                stored.value = value.value + 1000;
+            };
+        World world;
+        std::vector<Entity> all;
+        for (int i = 0; i < 200; ++i)
+            all.push_back(world.CreateEntity(A{i}, Owning{std::make_shared<int>(i)}));
+        // Rows 50 to 199, over several chunks, from inside one.
+        world.Q().For<A>([](Entity e, A& a) {
+            if (a.value >= 50) e.AddComponent<Hooked>({a.value});
+        });
+        for (int i = 0; i < 200; ++i) {
+            const Entity e = all[static_cast<std::size_t>(i)];
+            ASSERT_EQ(e.GetComponent<A>().value, i);
+            const std::shared_ptr<int>& held = e.GetComponent<Owning>().held;
+            ASSERT_EQ(*held, i);
+            // Copied, and let go of where it was.
+            ASSERT_EQ(held.use_count(), 1) << i;
+            ASSERT_EQ(e.HasComponent<Hooked>(), i >= 50);
+            ASSERT_EQ(PlaceOf(world, e).row, i >= 50 ? i - 50 : i);
+            if (i >= 50) {
+                ASSERT_EQ(e.GetComponent<Hooked>().value, hooked ? i + 1000 : i);
+            }
+        }
+    }
 }
 
 TEST_F(CommandBufferTest, AdditionsForEntitiesCreatedInTheSameIteration) {
