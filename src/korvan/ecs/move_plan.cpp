@@ -204,10 +204,13 @@ int MoveTail(const MovePlan& plan, int n, EntityDataList& slots) {
         column.table->numberOfItems -= n;
     }
     source.entities.numberOfItems -= n;
-    for (int i = 0; i < n; ++i) {
-        EntityData& slot = slots[target.entities[first + i].idx];
-        slot.archetypeNumber = target.number;
-        slot.archetypeIdx = first + i;
+    // The moved entities' slots, reading their ids chunk by chunk.
+    for (int i = 0; i < n;) {
+        const int r = first + i;
+        const int stretch =
+            std::min(n - i, Archetype::kChunkSize - (r & (Archetype::kChunkSize - 1)));
+        SettleSlots(target, r, &target.entities[r], stretch, slots);
+        i += stretch;
     }
     return first;
 }
