@@ -232,6 +232,59 @@ void PlainVector(benchmark::State& state) {
     PerEntity(state, kMillion);
 }
 
+// AddRemove's floor: the same moves between two tables of plain arrays, everything known to the
+// compiler (no chunks, no type erasure, no handles to check).
+void PlainAddRemove(benchmark::State& state) {
+    struct Table {
+        std::vector<Position> positions;
+        std::vector<Velocity> velocities;
+        std::vector<Health> healths;
+        std::vector<int> ids;
+        int count = 0;
+    };
+    struct Slot {
+        int row;
+        int table;
+    };
+    const auto n = static_cast<std::size_t>(kHundredThousand);
+    Table two{std::vector<Position>(n), std::vector<Velocity>(n), {}, std::vector<int>(n), 0};
+    Table three{std::vector<Position>(n), std::vector<Velocity>(n), std::vector<Health>(n),
+                std::vector<int>(n), 0};
+    std::vector<Slot> slots(n);
+    for (int i = 0; i < kHundredThousand; ++i) {
+        two.positions[static_cast<std::size_t>(i)] = {float(i), 0, 0};
+        two.velocities[static_cast<std::size_t>(i)] = {1, 2, 3};
+        two.ids[static_cast<std::size_t>(i)] = i;
+        slots[static_cast<std::size_t>(i)] = {i, 0};
+    }
+    two.count = kHundredThousand;
+    // One entity from `from` to `to`, its last row filling the hole, as an archetype move does.
+    auto move = [&](Table& from, Table& to, int id, bool gainsHealth) {
+        Slot& slot = slots[static_cast<std::size_t>(id)];
+        const auto r = static_cast<std::size_t>(slot.row);
+        const auto row = static_cast<std::size_t>(to.count++);
+        to.ids[row] = id;
+        to.positions[row] = from.positions[r];
+        to.velocities[row] = from.velocities[r];
+        if (gainsHealth) to.healths[row] = {1};
+        const auto last = static_cast<std::size_t>(--from.count);
+        if (r != last) {
+            from.positions[r] = from.positions[last];
+            from.velocities[r] = from.velocities[last];
+            if (!gainsHealth) from.healths[r] = from.healths[last];
+            from.ids[r] = from.ids[last];
+            slots[static_cast<std::size_t>(from.ids[r])].row = static_cast<int>(r);
+        }
+        slot = {static_cast<int>(row), gainsHealth ? 1 : 0};
+    };
+    for (auto _ : state) {
+        for (int id = 0; id < kHundredThousand; ++id) move(two, three, id, true);
+        for (int id = 0; id < kHundredThousand; ++id) move(three, two, id, false);
+        benchmark::ClobberMemory();
+    }
+    PerEntity(state, kHundredThousand);
+}
+
 BENCHMARK(Create)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateWithTwo)->Unit(benchmark::kMillisecond);
 BENCHMARK(Iterate2)->Unit(benchmark::kMillisecond);
@@ -241,6 +294,7 @@ BENCHMARK(Destroy)->Unit(benchmark::kMillisecond);
 BENCHMARK(IterateMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeferredAdd)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainVector)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainAddRemove)->Unit(benchmark::kMillisecond);
 BENCHMARK(Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
