@@ -121,16 +121,22 @@ bool EntityCommandBuffer::AddToTail(Detail::OperationPool<T>& pool) {
     const EntityId head = operations[0].entity;
     if (!w.IsEntityAlive(head)) return false;
     const EntityData& headSlot = w.entityDataList[head.idx];
-    const std::int32_t number = headSlot.archetypeNumber;
     Archetype* source = w.ArchetypeOf(headSlot);
     if (source == nullptr || source->ColumnOf(pool.componentId) >= 0) return false;
     const int from = headSlot.archetypeIdx;
     if (from + n != source->Count()) return false;
-    for (int i = 0; i < n; ++i) {
-        const Detail::RecordedOperation& operation = operations[i];
-        if (!w.IsEntityAlive(operation.entity) || operation.removal != 0) return false;
-        const EntityData& slot = w.entityDataList[operation.entity.idx];
-        if (slot.archetypeNumber != number || slot.archetypeIdx != from + i) return false;
+    // A row holds the id of a live entity, generation included: an operation whose id is the
+    // row's is on that entity, alive and there, with no look at its slot.
+    for (int r = from, i = 0; i < n;) {
+        const int stretch =
+            std::min(n - i, Archetype::kChunkSize - (r & (Archetype::kChunkSize - 1)));
+        const EntityId* rows = &source->entities[r];
+        for (int k = 0; k < stretch; ++k) {
+            const Detail::RecordedOperation& operation = operations[i + k];
+            if (operation.entity != rows[k] || operation.removal != 0) return false;
+        }
+        r += stretch;
+        i += stretch;
     }
     // Each of the last rows gains the type once, in row order: the whole batch is one move of
     // the archetype's end, and nothing else changes.
