@@ -53,14 +53,33 @@ void ShowPanel(const std::array<Entity, 4>& panels, int shown) {
             t->gameObject()->SetActive(i == shown);
 }
 
-// The arrow goes over the region's screen point, on the overlay's plane.
-void PlaceArrow(Entity arrow, Entity region) {
+// The screen rectangle of everything the arrow draws (the overlay's units are pixels).
+std::optional<Platform::Rect> ArrowRect(Entity arrow);
+
+// The least road left between the arrow's shaft and its car, in car widths.
+constexpr float kArrowClearance = 0.04f;
+
+// The arrow goes over the region's screen point, on the overlay's plane, at its full size where
+// its shaft stops short of the car; where the road is drawn smaller (a screen held sideways)
+// it shrinks until its shaft stops that short of the car.
+void PlaceArrow(Entity arrow, Entity region, Entity car, float side) {
     Platform::Transform* a = FindTransform(arrow);
     Platform::Transform* r = FindTransform(region);
     Platform::Camera* camera = Platform::Camera::main();
     if (a == nullptr || r == nullptr || camera == nullptr) return;
     const Vector3 onScreen = camera->WorldToScreenPoint(r->position());
     a->SetPosition({onScreen.x, onScreen.y, 0});
+    a->SetLocalScale(Vector3::one());
+    const std::optional<Platform::Rect> drawn = ArrowRect(arrow);
+    const std::optional<Platform::Rect> carRect = CarPicking::DrawnRect(car);
+    if (!drawn || !carRect) return;
+    const float reach = side > 0 ? onScreen.x - drawn->xMin() : drawn->xMax() - onScreen.x;
+    const float room = (side > 0 ? onScreen.x - carRect->xMax() : carRect->xMin() - onScreen.x) -
+                       kArrowClearance * carRect->width;
+    if (reach > room && reach > 0) {
+        const float scale = std::max(room, 0.0f) / reach;
+        a->SetLocalScale({scale, scale, 1});
+    }
 }
 
 Platform::Rect Union(const Platform::Rect& a, const Platform::Rect& b) {
@@ -77,7 +96,6 @@ bool Holds(const Platform::Rect& outer, const Platform::Rect& inner) {
            inner.yMin() >= outer.yMin() && inner.yMax() <= outer.yMax();
 }
 
-// The screen rectangle of everything the arrow draws (the overlay's units are pixels).
 std::optional<Platform::Rect> ArrowRect(Entity arrow) {
     const Platform::Transform* t = FindTransform(arrow);
     if (t == nullptr) return std::nullopt;
@@ -227,7 +245,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
         Tagged(w, TutorialTag::Step3UI), Tagged(w, TutorialTag::Step4UI)};
 
     ShowPanel(steps, 0);
-    PlaceArrow(arrow, swipe);
+    PlaceArrow(arrow, swipe, firstTargetEntity, 1);
     TutorialUtils::HideHand(w);
     highlightCanvas.ShowTint(true);
     Highlight highlight = highlightCanvas.NewHighlight();
@@ -244,7 +262,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
             firstTargetEntity = Tagged(w, TutorialTag::SecondMoveTarget);
             swipe = Tagged(w, TutorialTag::Swipe2);
             arrow = Tagged(w, TutorialTag::Arrow2);
-            PlaceArrow(arrow, swipe);
+            PlaceArrow(arrow, swipe, firstTargetEntity, side);
             ShowPanel(steps, 1);
             TutorialUtils::HideHand(w);
             highlightCanvas.ShowTint(true);
@@ -261,7 +279,7 @@ Platform::Enumerator TutorialSystem::TutorialRoutine() {
                 break;
             }
             // Placed again each frame: a screen that changes size moves the road under it.
-            PlaceArrow(arrow, swipe);
+            PlaceArrow(arrow, swipe, firstTargetEntity, side);
             FrameStage(highlight, highlightCanvas, w, firstTargetEntity, arrow, side);
             const Finger f = FingerInput::Default();
             if (!firstTouch && f.downThisFrame && IsCloseToTarget(firstTargetEntity))

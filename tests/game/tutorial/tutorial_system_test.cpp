@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/cars/car_comp.h"
@@ -22,6 +23,7 @@
 #include "korvan/tutorial/tutorial_utils.h"
 #include "platform/math/rect.h"
 #include "platform/object/rect_transform.h"
+#include "platform/ui/image.h"
 #include "support/source_dir.h"
 
 namespace Game::Testing {
@@ -92,6 +94,20 @@ protected:
                                  ->rectTransform()
                                  ->GetWorldCorners();
         return Platform::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
+
+    // The screen rectangle of every image below the tagged object.
+    Platform::Rect DrawnUnion(const char* tag) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Platform::Image* part :
+             TransformOf(Tagged(tag))->gameObject()->GetScriptsInChildren<Platform::Image>()) {
+            const auto c = part->rectTransform()->GetWorldCorners();
+            x0 = std::min(x0, c[0].x);
+            y0 = std::min(y0, c[0].y);
+            x1 = std::max(x1, c[2].x);
+            y1 = std::max(y1, c[2].y);
+        }
+        return Platform::Rect::MinMaxRect(x0, y0, x1, y1);
     }
 
     // Pixels per frame for a finger moving `inches` per frame.
@@ -349,20 +365,44 @@ TEST_F(TutorialOnAPhoneTest, TheStageCarBlinksUntilHeldAndItsFrameStaysPutWhileH
     EXPECT_TRUE(blinks(120));
 }
 
-// A phone turned mid-stage: the camera frames the road again, and the arrow and the frame follow
-// the car and its region to where they are drawn now.
-TEST_F(TutorialOnAPhoneTest, TheArrowAndTheFrameFollowTheRoadWhenTheScreenTurns) {
+// A phone turned mid-stage, and screens of other shapes: the camera frames the road again, and
+// the arrow and the frame follow the car and its region to where they are drawn now. Held
+// sideways the road is drawn smaller, and the arrow shrinks so that it never covers the car it
+// points away from; on a phone held upright it keeps its full size.
+TEST_F(TutorialOnAPhoneTest, TheArrowAndTheFrameFollowTheRoadOnEveryScreenAndLeaveTheCarClear) {
+    struct Screen {
+        int width, height;
+        bool phoneUpright;
+    };
+    const Screen screens[] = {{2532, 1170, false}, {844, 390, false},  {960, 540, false},
+                              {1280, 720, false},  {1170, 2532, true}, {540, 960, true},
+                              {1080, 1920, true},  {768, 1024, false}};
+    const auto check = [&](const char* carTag, const char* regionTag, const char* arrowTag) {
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(testing::Message()
+                         << carTag << " " << screen.width << "x" << screen.height);
+            game.backend().SetScreen(screen.width, screen.height, 460);
+            game.Step(2);
+            const Vector2 region = OnScreen(PositionOf(regionTag));
+            const Vector3 arrow = PositionOf(arrowTag);
+            EXPECT_NEAR(arrow.x, region.x, 0.5f);
+            EXPECT_NEAR(arrow.y, region.y, 0.5f);
+            const Platform::Rect car = *CarPicking::DrawnRect(Tagged(carTag));
+            const Platform::Rect hole = Hole();
+            EXPECT_TRUE(car.xMin() >= hole.xMin() && car.xMax() <= hole.xMax() &&
+                        car.yMin() >= hole.yMin() && car.yMax() <= hole.yMax());
+            EXPECT_FALSE(DrawnUnion(arrowTag).Overlaps(car));
+            if (screen.phoneUpright) {
+                EXPECT_EQ(TransformOf(Tagged(arrowTag))->localScale(), Vector3::one());
+            }
+        }
+    };
     game.Step(30);
-    game.backend().SetScreen(2532, 1170, 460);
-    game.Step(2);
-    const Vector2 region = OnScreen(PositionOf(TutorialTag::Swipe1));
-    const Vector3 arrow = PositionOf(TutorialTag::Arrow1);
-    EXPECT_NEAR(arrow.x, region.x, 0.5f);
-    EXPECT_NEAR(arrow.y, region.y, 0.5f);
-    const Platform::Rect hole = Hole();
-    const Platform::Rect car = *CarPicking::DrawnRect(Tagged(TutorialTag::FirstMoveTarget));
-    EXPECT_TRUE(car.xMin() >= hole.xMin() && car.xMax() <= hole.xMax() &&
-                car.yMin() >= hole.yMin() && car.yMax() <= hole.yMax());
+    check(TutorialTag::FirstMoveTarget, TutorialTag::Swipe1, TutorialTag::Arrow1);
+    PassStage1();
+    ASSERT_EQ(Panels(), "0100");
+    game.Step(40);
+    check(TutorialTag::SecondMoveTarget, TutorialTag::Swipe2, TutorialTag::Arrow2);
 }
 
 // A tutorial level authored without its marked cars must not lock the player out: the stages
