@@ -7,6 +7,7 @@
 #include "game/scenes/custom_scene_manager.h"
 #include "game/ui/level_end_buttons.h"
 #include "game/ui/ui_building.h"
+#include "game/ui/upright_layout.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/tween/easing.h"
 #include "platform/anim/animator.h"
@@ -55,6 +56,8 @@ Korvan::UI::ButtonMono* BuildScreen(const char* name, const char* title, const c
         Stretched("Shade", root->transform(), {0, 0}, {1, 1})->AddScript<Platform::Image>();
     shade->color = kShade;
     GameObject* panel = Stretched("Panel", root->transform(), {0.08f, 0.3f}, {0.92f, 0.66f});
+    // Held sideways the panel keeps its upright shape.
+    UprightLayout::Keep(panel, {0.5f, 0.5f})->fitHeight = kPanelFitHeight;
     auto* background = panel->AddScript<Platform::Image>();
     background->color = kPanelColor;
     background->sprite = kPanelSprite;

@@ -5,6 +5,7 @@
 #include "game/ui/game_ui_comp.h"
 #include "game/ui/settings_ui_comp.h"
 #include "game/ui/ui_building.h"
+#include "game/ui/upright_layout.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/image.h"
@@ -29,18 +30,24 @@ GameObject* BuildHud() {
     BuildSettingsPanel(root->transform(), settingsUI->component);
 
     // The level's name on a plate of its own, so the road's markings never run through it.
-    GameObject* levelNo = Stretched("LevelNo", root->transform(), {0.3f, 0.925f}, {0.7f, 0.975f});
+    // Each held at the top by its outer corner (the plate by its middle), the size it has on the
+    // phone held upright also when it is turned sideways.
+    GameObject* levelNo =
+        Stretched("LevelNo", root->transform(), {0.3f, kHudFoot}, {0.7f, kHudTop});
+    UprightLayout::Keep(levelNo, {0.5f, 1});
     auto* plate = levelNo->AddScript<Platform::Image>();
     plate->color = kPlateColor;
     plate->sprite = kButtonSprite;
     plate->raycastTarget = false;
     Platform::Text* levelNoText = Label(levelNo->transform(), "", 56.0f);
     Korvan::UI::ButtonMono* restart =
-        PolledButton("RestartButton", root->transform(), {0.03f, 0.925f}, {0.27f, 0.975f},
+        PolledButton("RestartButton", root->transform(), {0.03f, kHudFoot}, {0.27f, kHudTop},
                      kHudButtonColor, "Restart");
+    UprightLayout::Keep(restart->gameObject(), {0, 1});
     Korvan::UI::ButtonMono* settings =
-        PolledButton("SettingsButton", root->transform(), {0.73f, 0.925f}, {0.97f, 0.975f},
+        PolledButton("SettingsButton", root->transform(), {0.73f, kHudFoot}, {0.97f, kHudTop},
                      kHudButtonColor, "Settings");
+    UprightLayout::Keep(settings->gameObject(), {1, 1});
 
     auto* gameUI = root->AddScript<GameUISerialized>();
     gameUI->component.restartButton = restart;
@@ -52,6 +59,10 @@ GameObject* BuildHud() {
 }
 
 }  // namespace
+
+float HudFootDrop(Platform::Vector2 canvasSize) {
+    return canvasSize.x > canvasSize.y ? (kHudTop - kHudFoot) * (canvasSize.x - canvasSize.y) : 0;
+}
 
 const Platform::Template& HudTemplate() {
     static const Platform::Template tpl(kHudTemplate, &BuildHud);

@@ -10,6 +10,7 @@
 #include "game/scenes/loading_ui_mono.h"
 #include "game/scenes/preload_mono.h"
 #include "game/ui/ui_building.h"
+#include "game/ui/upright_layout.h"
 #include "korvan/scenemanager/scene_list.h"
 #include "platform/app/startup_hooks.h"
 #include "platform/io/asset_path.h"
@@ -106,7 +107,10 @@ GameObject* BuildLoadingScreen(const char* name) {
     AddImage(backdrop, kBackdrop, "");
 
     // A road running up the screen behind the title: asphalt and the dashes between two lanes.
+    // Held sideways, the road keeps its upright width and still runs the screen's height, and the
+    // cars and the title keep their shapes.
     GameObject* road = UIBuilding::Stretched("Road", root->transform(), {0.38f, 0}, {0.62f, 1});
+    UprightLayout::Keep(road, {0.5f, 0.5f})->uprightHeight = false;
     AddImage(road, kRoad, "")->raycastTarget = false;
     for (int dash = 0; dash < 8; ++dash) {
         const float y = 0.03f + dash * 0.125f;
@@ -115,18 +119,21 @@ GameObject* BuildLoadingScreen(const char* name) {
             ->raycastTarget = false;
     }
     // A car in each lane, as the game draws them from above: paint, and the dark roof.
-    const auto car = [&](const char* name, float x, float y, Platform::Color paint) {
+    // Held sideways, the car above the title is held by its lower end, so it grows away from it.
+    const auto car = [&](const char* name, float x, float y, float pinY, Platform::Color paint) {
         GameObject* body =
             UIBuilding::Stretched(name, road->transform(), {x, y}, {x + 0.3f, y + 0.07f});
+        UprightLayout::Keep(body, {0.5f, pinY});
         AddImage(body, paint, "rounded")->raycastTarget = false;
         AddImage(UIBuilding::Stretched("Roof", body->transform(), {0.12f, 0.15f}, {0.88f, 0.62f}),
                  kRoof, "rounded")
             ->raycastTarget = false;
     };
-    car("RedCar", 0.6f, 0.3f, kRedPaint);
-    car("BlueCar", 0.1f, 0.82f, kBluePaint);
+    car("RedCar", 0.6f, 0.3f, 0.5f, kRedPaint);
+    car("BlueCar", 0.1f, 0.82f, 0, kBluePaint);
     GameObject* plate =
         UIBuilding::Stretched("TitlePlate", root->transform(), {0.08f, 0.55f}, {0.92f, 0.72f});
+    UprightLayout::Keep(plate, {0.5f, 0.5f})->fitHeight = 0.3f;
     AddImage(plate, kBackdrop, "rounded")->raycastTarget = false;
     UIBuilding::Label(
         UIBuilding::Stretched("Title", plate->transform(), {0, 0.3f}, {1, 1})->transform(),

@@ -3,6 +3,7 @@
 
 #include "game/content/hud_templates.h"
 #include "game/ui/ui_building.h"
+#include "game/ui/upright_layout.h"
 #include "platform/anim/animator.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
@@ -110,6 +111,8 @@ void BuildSettingsPanel(Platform::Transform* parent, SettingsUIComp& ui) {
         PolledButton("Shade", holder->transform(), {0, 0}, {1, 1}, kShade, "");
     shade->gameObject()->GetScript<Platform::Image>()->sprite = {};
     GameObject* panel = Stretched("Panel", holder->transform(), {0.08f, 0.3f}, {0.92f, 0.7f});
+    // Held sideways the panel keeps its upright shape in the middle of the screen.
+    UprightLayout::Keep(panel, {0.5f, 0.5f})->fitHeight = kPanelFitHeight;
     auto* background = panel->AddScript<Platform::Image>();
     background->color = kPanelColor;
     background->sprite = kPanelSprite;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/content/hud_templates.h"
 #include "game/tutorial/tutorial_system.h"
 #include "korvan/bridge/game_object_entity.h"
 #include "korvan/bridge/tag_serialized.h"
@@ -11,6 +12,7 @@
 #include "korvan/tutorial/tutorial_hand_serialized.h"
 #include "platform/graphics/sprite_shapes.h"
 #include "platform/object/game_object.h"
+#include "platform/object/script.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
@@ -135,6 +137,25 @@ GameObject* Panel(const char* tag, Transform* parent, const TutorialPanelText& t
     return panel;
 }
 
+// The room for the panels: the screen below the HUD's top bar, which keeps its upright height
+// on a screen held sideways.
+class BelowTheHud final : public Platform::Script {
+protected:
+    void OnEnable() override { Layout(); }
+    void LateUpdate() override { Layout(); }
+
+private:
+    void Layout() {
+        Platform::RectTransform* rect = gameObject()->rectTransform();
+        auto* canvas = gameObject()->GetScriptInParent<Platform::Canvas>();
+        if (canvas == nullptr) return;
+        canvas->rootCanvas()->UpdateLayout();
+        const Platform::RectTransform* screen = canvas->rootCanvas()->gameObject()->rectTransform();
+        const Vector2 top{0, -HudFootDrop(screen->rect().size())};
+        if (rect->offsetMax() != top) rect->SetOffsetMax(top);
+    }
+};
+
 void BuildHand(Transform* parent) {
     GameObject* hand = GameObject::CreateUI("TutorialHand", parent);
     hand->rectTransform()->SetSizeDelta({110, 110});
@@ -190,9 +211,11 @@ GameObject* BuildOverlay() {
 
     const char* tags[4] = {TutorialTag::Step1UI, TutorialTag::Step2UI, TutorialTag::Step3UI,
                            TutorialTag::Step4UI};
+    GameObject* room = Piece("BelowTheHud", root->transform(), {0, 0}, {1, 1});
+    room->AddScript<BelowTheHud>();
     GameObject* panels[4];
     for (int i = 0; i < 4; ++i)
-        panels[i] = Panel(tags[i], root->transform(), kTutorialPanelTexts[i]);
+        panels[i] = Panel(tags[i], room->transform(), kTutorialPanelTexts[i]);
     // The arrows are placed on the screen by the tutorial; inside their panels they come and
     // go with their stage.
     Arrow(TutorialTag::Arrow1, panels[0]->transform(), 1);

@@ -15,6 +15,9 @@ namespace Game::UIBuilding {
 // The screens' shapes: panels with slightly rounded corners, buttons with rounder ones.
 inline constexpr const char* kPanelSprite = "ui_panel";
 inline constexpr const char* kButtonSprite = "ui_button";
+// Held sideways, a panel in the middle of the screen takes at most this share of its height, so
+// the HUD's top bar stays clear above it.
+inline constexpr float kPanelFitHeight = 0.7f;
 // A held button's colour, times its own.
 inline constexpr Platform::Color kPressedTint{0.58f, 0.58f, 0.62f, 1.0f};
 
