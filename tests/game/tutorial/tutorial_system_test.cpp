@@ -15,6 +15,7 @@
 #include "game/cars/held_car.h"
 #include "game/content/end_screens.h"
 #include "game/level/level_test_support.h"
+#include "game/ui/game_ui_comp.h"
 #include "game/ui/level_end_detection_system.h"
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/input/finger.h"
@@ -108,6 +109,21 @@ protected:
             y1 = std::max(y1, c[2].y);
         }
         return Platform::Rect::MinMaxRect(x0, y0, x1, y1);
+    }
+
+    // The tagged object's own rectangle on the screen.
+    Platform::Rect RectOf(const char* tag) {
+        const auto c = TransformOf(Tagged(tag))->gameObject()->rectTransform()->GetWorldCorners();
+        return Platform::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+    }
+    // The foot of the HUD's top bar, in screen pixels.
+    float HudFoot() {
+        float foot = 0;
+        world().Q().For<GameUIComp>([&](GameUIComp& hud) {
+            foot = hud.restartButton->gameObject()->rectTransform()->GetWorldCorners()[0].y;
+        });
+        EXPECT_GT(foot, 0) << "the level has no HUD";
+        return foot;
     }
 
     // Pixels per frame for a finger moving `inches` per frame.
@@ -368,7 +384,8 @@ TEST_F(TutorialOnAPhoneTest, TheStageCarBlinksUntilHeldAndItsFrameStaysPutWhileH
 // A phone turned mid-stage, and screens of other shapes: the camera frames the road again, and
 // the arrow and the frame follow the car and its region to where they are drawn now. Held
 // sideways the road is drawn smaller, and the arrow shrinks so that it never covers the car it
-// points away from; on a phone held upright it keeps its full size.
+// points away from; on a phone held upright it keeps its full size. The stage's panel stays
+// under the HUD's top bar.
 TEST_F(TutorialOnAPhoneTest, TheArrowAndTheFrameFollowTheRoadOnEveryScreenAndLeaveTheCarClear) {
     struct Screen {
         int width, height;
@@ -377,7 +394,8 @@ TEST_F(TutorialOnAPhoneTest, TheArrowAndTheFrameFollowTheRoadOnEveryScreenAndLea
     const Screen screens[] = {{2532, 1170, false}, {844, 390, false},  {960, 540, false},
                               {1280, 720, false},  {1170, 2532, true}, {540, 960, true},
                               {1080, 1920, true},  {768, 1024, false}};
-    const auto check = [&](const char* carTag, const char* regionTag, const char* arrowTag) {
+    const auto check = [&](const char* carTag, const char* regionTag, const char* arrowTag,
+                           const char* panelTag) {
         for (const Screen& screen : screens) {
             SCOPED_TRACE(testing::Message()
                          << carTag << " " << screen.width << "x" << screen.height);
@@ -392,17 +410,21 @@ TEST_F(TutorialOnAPhoneTest, TheArrowAndTheFrameFollowTheRoadOnEveryScreenAndLea
             EXPECT_TRUE(car.xMin() >= hole.xMin() && car.xMax() <= hole.xMax() &&
                         car.yMin() >= hole.yMin() && car.yMax() <= hole.yMax());
             EXPECT_FALSE(DrawnUnion(arrowTag).Overlaps(car));
+            // The stage's panel stays under the HUD's top bar.
+            EXPECT_LE(RectOf(panelTag).yMax(), HudFoot());
             if (screen.phoneUpright) {
                 EXPECT_EQ(TransformOf(Tagged(arrowTag))->localScale(), Vector3::one());
             }
         }
     };
     game.Step(30);
-    check(TutorialTag::FirstMoveTarget, TutorialTag::Swipe1, TutorialTag::Arrow1);
+    check(TutorialTag::FirstMoveTarget, TutorialTag::Swipe1, TutorialTag::Arrow1,
+          TutorialTag::Step1UI);
     PassStage1();
     ASSERT_EQ(Panels(), "0100");
     game.Step(40);
-    check(TutorialTag::SecondMoveTarget, TutorialTag::Swipe2, TutorialTag::Arrow2);
+    check(TutorialTag::SecondMoveTarget, TutorialTag::Swipe2, TutorialTag::Arrow2,
+          TutorialTag::Step2UI);
 }
 
 // A tutorial level authored without its marked cars must not lock the player out: the stages

@@ -18,6 +18,7 @@
 #include "game/ui/level_end_buttons.h"
 #include "game/ui/ui_test_support.h"
 #include "korvan/cheat/cheat_manager.h"
+#include "platform/math/rect.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/find_objects.h"
 #include "platform/scene/scene_manager.h"
@@ -197,6 +198,37 @@ TEST_F(LevelEndTest, ThePanelOpenHoldsBackTheEndScreen) {
     Tap(settingsUI().settingsButton.get());
     game.Step(30);
     EXPECT_NE(EndButton<ContinueButtonComp>(), nullptr);
+}
+
+// Turned sideways, the end screen's panel keeps its upright shape inside the screen, and its
+// button still answers.
+TEST_F(LevelEndTest, HeldSidewaysTheEndPanelKeepsItsUprightShape) {
+    const auto panel = [&] {
+        const auto c = EndButton<RestartButtonComp>()
+                           ->transform()
+                           ->parent()
+                           ->gameObject()
+                           ->rectTransform()
+                           ->GetWorldCorners();
+        return Platform::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+    };
+    game.backend().SetScreen(390, 844, 460);
+    Play("one_wave.json", 1, 1);
+    game.Step();
+    CheatManager::OnKeyDown(Platform::KeyCode::F);
+    ASSERT_TRUE(game.StepUntil([&] { return EndButton<RestartButtonComp>() != nullptr; }, 60));
+    game.Step(60);
+    const Platform::Rect upright = panel();
+    game.backend().SetScreen(844, 390, 460);
+    game.Step(2);
+    const Platform::Rect sideways = panel();
+    EXPECT_NEAR(sideways.width / sideways.height, upright.width / upright.height, 0.01f);
+    EXPECT_GT(sideways.height, upright.height * 0.75f);
+    EXPECT_TRUE(sideways.xMin() >= 0 && sideways.yMin() >= 0 && sideways.xMax() <= 844 &&
+                sideways.yMax() <= 390);
+    const LevelController* failed = &level();
+    Tap(EndButton<RestartButtonComp>());
+    EXPECT_TRUE(game.StepUntil([&] { return RunningLevel().get() != failed; }, 5));
 }
 
 TEST_F(LevelEndTest, TheEndScreenTakesTheTapsMeantForTheHudBehindIt) {

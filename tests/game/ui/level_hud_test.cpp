@@ -19,6 +19,7 @@
 #include "korvan/bridge/transform_comp.h"
 #include "korvan/save/save_utils.h"
 #include "platform/input/screen.h"
+#include "platform/math/rect.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -50,6 +51,21 @@ protected:
     }
     bool PanelPlays(const char* state) {
         return settingsUI().animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
+    // Where a widget is drawn, in screen pixels.
+    static Platform::Rect Drawn(const Platform::GameObject& widget) {
+        const auto c = widget.rectTransform()->GetWorldCorners();
+        return Platform::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+    }
+    // The HUD's three pieces and the settings panel, as drawn now.
+    struct Pieces {
+        Platform::Rect restart, plate, settings, panel;
+    };
+    Pieces Measure() {
+        return {Drawn(*gameUI().restartButton->gameObject()),
+                Drawn(*gameUI().levelNoText->transform()->parent()->gameObject()),
+                Drawn(*settingsUI().settingsButton->gameObject()),
+                Drawn(*settingsUI().closeButton->transform()->parent()->gameObject())};
     }
 };
 
@@ -94,6 +110,60 @@ TEST_F(LevelHudTest, TheSettingsPanelPausesTheLevelAndKeepsTheVibrationChoice) {
     settingsUI().vibrationButton->clicked = true;
     game.Step();
     EXPECT_FALSE(SettingsSystem::VibrationOn.V());
+}
+
+// Held upright, every piece is where its anchors put it. Turned sideways, the HUD keeps the
+// buttons and the plate of the phone held upright, in the top corners and the top's middle, and
+// the settings panel keeps its shape in the room between the top bar and the screen's foot; the
+// buttons still answer where they are drawn.
+TEST_F(LevelHudTest, HeldSidewaysTheHudAndTheSettingsPanelKeepTheirUprightShapes) {
+    ASSERT_TRUE(BootLevel(FixtureLevel("one_wave.json")));
+    game.Step();
+    Tap(settingsUI().settingsButton.get());
+    game.Step(20);
+    struct Phone {
+        int width, height;  // held upright
+    };
+    for (const Phone phone : {Phone{1170, 2532}, Phone{390, 844}, Phone{540, 960}}) {
+        SCOPED_TRACE(testing::Message() << phone.width << "x" << phone.height);
+        game.backend().SetScreen(phone.width, phone.height, 460);
+        game.Step(2);
+        const Pieces upright = Measure();
+        const float w = static_cast<float>(phone.width), h = static_cast<float>(phone.height);
+        EXPECT_NEAR(upright.restart.xMin(), 0.03f * w, 0.01f);
+        EXPECT_NEAR(upright.restart.yMin(), 0.925f * h, 0.01f);
+        EXPECT_NEAR(upright.settings.xMax(), 0.97f * w, 0.01f);
+        EXPECT_NEAR(upright.plate.yMax(), 0.975f * h, 0.01f);
+        EXPECT_NEAR(upright.panel.yMin(), 0.3f * h, 0.01f);
+        EXPECT_NEAR(upright.panel.xMax(), 0.92f * w, 0.01f);
+
+        game.backend().SetScreen(phone.height, phone.width, 460);
+        game.Step(2);
+        const Pieces sideways = Measure();
+        const Platform::Rect screen(0, 0, h, w);
+        const Platform::Rect top[] = {sideways.restart, sideways.plate, sideways.settings};
+        const Platform::Rect held[] = {upright.restart, upright.plate, upright.settings};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(top[i].width, held[i].width, 0.5f);
+            EXPECT_NEAR(top[i].height, held[i].height, 0.5f);
+            EXPECT_TRUE(top[i].xMin() >= 0 && top[i].xMax() <= screen.xMax() &&
+                        top[i].yMax() <= screen.yMax());
+            EXPECT_FALSE(top[i].Overlaps(top[(i + 1) % 3]));
+            EXPECT_FALSE(top[i].Overlaps(sideways.panel));
+        }
+        EXPECT_NEAR(sideways.restart.xMin(), 0.03f * h, 0.01f);
+        EXPECT_NEAR(sideways.settings.xMax(), 0.97f * h, 0.01f);
+        EXPECT_NEAR(sideways.plate.center().x, h / 2, 0.01f);
+        EXPECT_NEAR(sideways.panel.width / sideways.panel.height,
+                    upright.panel.width / upright.panel.height, 0.01f);
+        EXPECT_LE(sideways.panel.height, upright.panel.height + 0.01f);
+        EXPECT_GT(sideways.panel.height, upright.panel.height * 0.75f);
+        EXPECT_GE(sideways.panel.yMin(), 0);
+    }
+    // The sideways panel's X closes it.
+    Tap(settingsUI().closeButton.get());
+    EXPECT_FALSE(level().levelState().paused);
 }
 
 TEST_F(LevelHudTest, AStoredVibrationOffShowsFromTheFirstFrame) {
