@@ -1,8 +1,8 @@
-// The game's screens as a phone shows them, at 390 x 844 points at 3 pixels a point and at the
-// window's 540 x 960: the pictures stay in the build folder (TRAFFIC_SHOTS) to look at, and the
-// cars' speed labels are read back from them: each label is drawn inside its own car, and no
-// two labels touch, on the widest roads and in the tutorial. The settings panel and the end
-// screens are drawn opaque over a dimmed road.
+// The game's screens as a phone shows them, at 390 x 844 points at 3 pixels a point (the cars'
+// labels also on the phone turned sideways) and at the window's 540 x 960: the pictures stay in
+// the build folder (TRAFFIC_SHOTS) to look at, and the cars' speed labels are read back from
+// them: each label is drawn inside its own car, and no two labels touch, on the widest roads and
+// in the tutorial. The settings panel and the end screens are drawn opaque over a dimmed road.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +44,8 @@ struct Size {
 };
 constexpr Size kPhone{1170, 2532, "390x844@3"};
 constexpr Size kWindow{540, 960, "540x960"};
+// The phone turned sideways.
+constexpr Size kPhoneSideways{2532, 1170, "844x390@3"};
 
 // A label as drawn: the screen box its text can take at most (as wide as its maxWidth allows,
 // as tall as its capitals), and the car it rides on.
@@ -195,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Screen{"level_20", 300},
                                      // Past both swipes: the tutorial's shade is gone.
                                      Screen{"tutorial_01", 270, "tutorial_01.script"}),
-                     testing::Values(kPhone, kWindow)),
+                     testing::Values(kPhone, kWindow, kPhoneSideways)),
     [](const testing::TestParamInfo<std::tuple<Screen, Size>>& info) {
         const Size size = std::get<1>(info.param);
         return std::string(std::get<0>(info.param).level) + "_" + std::to_string(size.width) + "x" +
