@@ -61,7 +61,8 @@ GameObject* BuildHud() {
 }  // namespace
 
 float HudFootDrop(Platform::Vector2 canvasSize) {
-    return canvasSize.x > canvasSize.y ? (kHudTop - kHudFoot) * (canvasSize.x - canvasSize.y) : 0;
+    if (canvasSize.x <= canvasSize.y) return 0;
+    return (kHudTop - kHudFoot) * (UprightLayout::UprightScreen(canvasSize).y - canvasSize.y);
 }
 
 const Platform::Template& HudTemplate() {

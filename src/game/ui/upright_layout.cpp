@@ -24,12 +24,15 @@ UprightLayout* UprightLayout::Keep(Platform::GameObject* piece, Vector2 pin) {
     return layout;
 }
 
+Vector2 UprightLayout::UprightScreen(Vector2 size) {
+    const float shortSide = std::min(size.x, size.y);
+    return {shortSide, std::min(std::max(size.x, size.y), kTallestScreen * shortSide)};
+}
+
 Vector2 UprightLayout::UprightSize(const RectTransform& rect) {
     const RectTransform* parent = RectParent(rect);
     if (parent == nullptr) {
-        // The screen's own rectangle: its short side across.
-        const Vector2 size = rect.rect().size();
-        return {std::min(size.x, size.y), std::max(size.x, size.y)};
+        return UprightScreen(rect.rect().size());
     }
     Vector2 sizeDelta = rect.sizeDelta();
     if (UprightLayout* layout = rect.gameObject()->GetScript<UprightLayout>()) {

@@ -18,6 +18,9 @@ namespace Game {
 
 class UprightLayout : public Platform::Script {
 public:
+    // The tallest phone screens' long side, in short sides (21 : 9 is 2.33).
+    static constexpr float kTallestScreen = 2.4f;
+
     // The point of the piece that stays put, as a fraction of the piece.
     Platform::Vector2 pin{0.5f, 0.5f};
     // Per axis, whether the size follows the upright screen; otherwise this screen's, as the
@@ -30,6 +33,9 @@ public:
 
     // Gives `piece` a layout held by `pin`.
     static UprightLayout* Keep(Platform::GameObject* piece, Platform::Vector2 pin);
+    // A screen of this size held upright: the short side across, the long side up, and that no
+    // longer than the tallest phones' (a very wide window gets no giant buttons).
+    static Platform::Vector2 UprightScreen(Platform::Vector2 size);
     // The size `rect` would have on its screen held upright, in canvas units.
     static Platform::Vector2 UprightSize(const Platform::RectTransform& rect);
 
