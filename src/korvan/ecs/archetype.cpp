@@ -1,9 +1,6 @@
 // Archetype construction, rows and text.
 #include "korvan/ecs/archetype.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "korvan/ecs/move_plan.h"
 
 namespace Korvan::Ecs {
@@ -38,16 +35,21 @@ void Archetype::AddChunk() {
 Archetype::~Archetype() = default;
 
 int Archetype::AppendRows(const EntityId* ids, int n) {
+    const int first = AppendUnwrittenRows(n);
+    entities.Write(first, ids, n);
+    return first;
+}
+
+int Archetype::AppendRows(const EntityIdColumn& from, int row, int n) {
+    const int first = AppendUnwrittenRows(n);
+    entities.Copy(first, from, row, n);
+    return first;
+}
+
+int Archetype::AppendUnwrittenRows(int n) {
     const int first = entities.numberOfItems;
     while (entities.Capacity() - first < n) AddChunk();
     entities.numberOfItems = first + n;
-    // One copy per stretch inside a chunk.
-    for (int i = 0; i < n;) {
-        const int r = first + i;
-        const int stretch = std::min(n - i, kChunkSize - (r & (kChunkSize - 1)));
-        std::memcpy(&entities[r], ids + i, static_cast<std::size_t>(stretch) * sizeof(EntityId));
-        i += stretch;
-    }
     for (const Detail::Column& column : columns) column.table->numberOfItems = first + n;
     return first;
 }

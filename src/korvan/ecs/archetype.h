@@ -18,6 +18,7 @@
 #include "korvan/ecs/component_pool.h"
 #include "korvan/ecs/ecs_chunk_array.h"
 #include "korvan/ecs/entity.h"
+#include "korvan/ecs/entity_id_column.h"
 
 namespace Korvan::Ecs {
 
@@ -97,6 +98,8 @@ public:
     // Appends rows for the ids, every column one row longer each, the values not written;
     // returns the first new row.
     int AppendRows(const EntityId* ids, int n);
+    // The same for the ids of rows row..row+n-1 of another archetype's entity column.
+    int AppendRows(const EntityIdColumn& from, int row, int n);
     int AppendRow(EntityId id) {
         const int r = entities.numberOfItems;
         if (r == entities.Capacity()) AddChunk();
@@ -112,7 +115,7 @@ public:
 
     const BitSet componentBitSet;
     const int number;
-    ECSChunkArray<EntityId> entities;
+    EntityIdColumn entities;
     std::vector<std::unique_ptr<IComponentPool>> componentPools;
     std::vector<int> componentIds;
     // The pools' storage, in column order.
@@ -142,6 +145,8 @@ public:
 private:
     // One more chunk for the entity column and every pool: they grow in step.
     void AddChunk();
+    // n more rows in every column, nothing written; returns the first.
+    int AppendUnwrittenRows(int n);
 
     std::vector<std::int16_t> columnOf_;
 };

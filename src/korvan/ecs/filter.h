@@ -7,6 +7,7 @@
 // the outermost iteration; creating entities and writing through references are immediate.
 #pragma once
 
+#include <cstdint>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -127,10 +128,12 @@ void Filter::Walk(F& iterator, Archetype& archetype, int n, std::index_sequence<
         const int count = n - start < kChunk ? n - start : kChunk;
         [[maybe_unused]] const int chunk = start / kChunk;
         std::tuple<Ts*...> columns{std::get<I>(pools)->components.Chunk(chunk)...};
-        [[maybe_unused]] const EntityId* ids = archetype.entities.Chunk(chunk);
+        // Read apart: a callback that looks only at the index never loads a generation.
+        [[maybe_unused]] const std::int32_t* indices = archetype.entities.Indices(chunk);
+        [[maybe_unused]] const std::int32_t* generations = archetype.entities.Generations(chunk);
         auto visit = [&](int j) {
             if constexpr (WithEntity) {
-                Entity entity(world, ids[j]);
+                Entity entity(world, indices[j], generations[j]);
                 iterator(entity, std::get<I>(columns)[j]...);
             } else {
                 iterator(std::get<I>(columns)[j]...);

@@ -95,11 +95,11 @@ void FillHoles(const ColumnType& type, ChunkTable& table, const int* holes, cons
         fillAll(std::integral_constant<std::size_t, kAnySize>{});
 }
 
-// The moved entities' slots point at their new rows.
-void SettleSlots(const Archetype& target, int first, const EntityId* ids, int n,
-                 EntityDataList& slots) {
+// The moved entities' slots point at their new rows; idxOf(i) is the slot of the i-th.
+template <class IdxOf>
+void SettleSlots(const Archetype& target, int first, int n, EntityDataList& slots, IdxOf idxOf) {
     for (int i = 0; i < n; ++i) {
-        EntityData& slot = slots[ids[i].idx];
+        EntityData& slot = slots[idxOf(i)];
         slot.archetypeNumber = target.number;
         slot.archetypeIdx = first + i;
     }
@@ -151,7 +151,7 @@ void MoveRows(const MovePlan& plan, const EntityId* ids, int n, EntityDataList& 
                     column.type->clear(RowBytes(*column.table, rows[i], column.type->size));
             column.table->numberOfItems -= n;
         }
-        SettleSlots(target, first, ids, n, slots);
+        SettleSlots(target, first, n, slots, [ids](int i) { return ids[i].idx; });
         return;
     }
 
@@ -173,7 +173,7 @@ void MoveRows(const MovePlan& plan, const EntityId* ids, int n, EntityDataList& 
         FillHoles(*column.type, *column.table, holes, lasts, n);
         column.table->numberOfItems -= n;
     }
-    SettleSlots(target, first, ids, n, slots);
+    SettleSlots(target, first, n, slots, [ids](int i) { return ids[i].idx; });
 }
 
 int MoveTail(const MovePlan& plan, int n, EntityDataList& slots) {
@@ -181,13 +181,8 @@ int MoveTail(const MovePlan& plan, int n, EntityDataList& slots) {
     Archetype& target = *plan.target;
     const int from = source.Count() - n;
     const int first = target.Count();
-    // The ids straight from the source's rows, one stretch per chunk.
-    for (int r = from; r < from + n;) {
-        const int stretch =
-            std::min(from + n - r, Archetype::kChunkSize - (r & (Archetype::kChunkSize - 1)));
-        target.AppendRows(&source.entities[r], stretch);
-        r += stretch;
-    }
+    // The ids straight from the source's rows.
+    target.AppendRows(source.entities, from, n);
     for (const OutgoingColumn& column : plan.columns) {
         const ColumnType& type = *column.type;
         if (column.to != nullptr) {
@@ -209,7 +204,9 @@ int MoveTail(const MovePlan& plan, int n, EntityDataList& slots) {
         const int r = first + i;
         const int stretch =
             std::min(n - i, Archetype::kChunkSize - (r & (Archetype::kChunkSize - 1)));
-        SettleSlots(target, r, &target.entities[r], stretch, slots);
+        const std::int32_t* indices = target.entities.Indices(r >> Archetype::kChunkShift) +
+                                      (r & (Archetype::kChunkSize - 1));
+        SettleSlots(target, r, stretch, slots, [indices](int k) { return indices[k]; });
         i += stretch;
     }
     return first;

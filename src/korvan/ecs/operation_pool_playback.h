@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -130,10 +131,15 @@ bool EntityCommandBuffer::AddToTail(Detail::OperationPool<T>& pool) {
     for (int r = from, i = 0; i < n;) {
         const int stretch =
             std::min(n - i, Archetype::kChunkSize - (r & (Archetype::kChunkSize - 1)));
-        const EntityId* rows = &source->entities[r];
+        const int chunk = r >> Archetype::kChunkShift;
+        const int at = r & (Archetype::kChunkSize - 1);
+        const std::int32_t* indices = source->entities.Indices(chunk) + at;
+        const std::int32_t* generations = source->entities.Generations(chunk) + at;
         for (int k = 0; k < stretch; ++k) {
             const Detail::RecordedOperation& operation = operations[i + k];
-            if (operation.entity != rows[k] || operation.removal != 0) return false;
+            if (operation.entity.idx != indices[k] ||
+                operation.entity.generationId != generations[k] || operation.removal != 0)
+                return false;
         }
         r += stretch;
         i += stretch;

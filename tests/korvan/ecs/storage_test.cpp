@@ -7,6 +7,7 @@
 #include "korvan/ecs/component_pool.h"
 #include "korvan/ecs/ecs_chunk_array.h"
 #include "korvan/ecs/ecs_dynamic_array.h"
+#include "korvan/ecs/entity_id_column.h"
 
 namespace Korvan::Ecs {
 namespace {
@@ -54,6 +55,24 @@ TEST(ECSChunkArrayTest, GrowsByChunksWithoutMovingElements) {
     third = 333;
     EXPECT_EQ(array[3], 333);
     EXPECT_EQ(&third, &array[3]);
+}
+
+// A row copied onto another takes its id, not its place: a swap-removal leaves both rows
+// holding the moved id, and the two halves of a row stay together across chunks.
+TEST(EntityIdColumnTest, RowsReadAndWriteWholeIdsAcrossChunks) {
+    EntityIdColumn ids(1);
+    ids.AddChunk();
+    EXPECT_EQ(ids.Capacity(), 128);
+    ids.numberOfItems = 100;
+    for (int r = 0; r < 100; ++r) ids[r] = EntityId{r, 1000 + r};
+    ids[3] = ids[99];
+    ids[99] = EntityId{-1, -1};
+    EXPECT_EQ(static_cast<EntityId>(ids[3]), (EntityId{99, 1099}));
+    const EntityIdColumn& view = ids;
+    EXPECT_EQ(view[70], (EntityId{70, 1070}));
+    EXPECT_EQ(ids.Indices(1)[70 - 64], 70);
+    EXPECT_EQ(ids.Generations(1)[70 - 64], 1070);
+    EXPECT_EQ(ids.Indices(0)[3], 99);
 }
 
 // Pool rows 0..4 holding 10, 11, 12, 13, 14.
