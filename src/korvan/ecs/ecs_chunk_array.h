@@ -71,6 +71,32 @@ protected:
     void (*addChunk_)(ChunkTable&);
 };
 
+// Calls f(i, stretch) for the rows first + i .. first + i + stretch - 1, in order, each stretch
+// inside one chunk: rows that lie side by side, for one copy or a tight loop.
+template <class F>
+void ForEachStretch(int first, int n, F&& f) {
+    for (int i = 0; i < n;) {
+        const int r = first + i;
+        const int stretch =
+            std::min(n - i, ChunkTable::kChunkSize - (r & (ChunkTable::kChunkSize - 1)));
+        f(i, stretch);
+        i += stretch;
+    }
+}
+
+// The same over two ranges at once, rows to + i and from + i: each stretch stays inside one
+// chunk on both sides.
+template <class F>
+void ForEachStretch(int to, int from, int n, F&& f) {
+    constexpr int kChunk = ChunkTable::kChunkSize;
+    for (int i = 0; i < n;) {
+        const int stretch = std::min(
+            {n - i, kChunk - ((to + i) & (kChunk - 1)), kChunk - ((from + i) & (kChunk - 1))});
+        f(i, stretch);
+        i += stretch;
+    }
+}
+
 }  // namespace Detail
 
 template <class T>

@@ -10,7 +10,6 @@
 //   const std::int32_t* idx = ids.Indices(0);   // rows 0..63 of chunk 0, side by side
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -56,31 +55,23 @@ public:
 
     // Rows first..first+n-1 take the ids; the rows must exist.
     void Write(int first, const EntityId* ids, int n) {
-        for (int i = 0; i < n;) {
-            const int to = first + i;
-            const int stretch = std::min(n - i, kChunkSize - (to & (kChunkSize - 1)));
-            std::int32_t* idx = &indices_[to];
-            std::int32_t* generation = &generations_[to];
+        Detail::ForEachStretch(first, n, [&](int i, int stretch) {
+            std::int32_t* idx = &indices_[first + i];
+            std::int32_t* generation = &generations_[first + i];
             for (int k = 0; k < stretch; ++k) {
                 idx[k] = ids[i + k].idx;
                 generation[k] = ids[i + k].generationId;
             }
-            i += stretch;
-        }
+        });
     }
     // Rows first..first+n-1 take the ids of `from`'s rows row..row+n-1: one copy per half and
     // per stretch that stays inside a chunk on both sides.
     void Copy(int first, const EntityIdColumn& from, int row, int n) {
-        for (int i = 0; i < n;) {
-            const int to = first + i;
-            const int at = row + i;
-            const int stretch = std::min({n - i, kChunkSize - (to & (kChunkSize - 1)),
-                                          kChunkSize - (at & (kChunkSize - 1))});
+        Detail::ForEachStretch(first, row, n, [&](int i, int stretch) {
             const std::size_t bytes = static_cast<std::size_t>(stretch) * sizeof(std::int32_t);
-            std::memcpy(&indices_[to], &from.indices_[at], bytes);
-            std::memcpy(&generations_[to], &from.generations_[at], bytes);
-            i += stretch;
-        }
+            std::memcpy(&indices_[first + i], &from.indices_[row + i], bytes);
+            std::memcpy(&generations_[first + i], &from.generations_[row + i], bytes);
+        });
     }
 
     void AddChunk() {

@@ -1,7 +1,6 @@
 // Move plans and row moves.
 #include "korvan/ecs/move_plan.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace Korvan::Ecs::Detail {
@@ -59,16 +58,10 @@ void CopyRows(const ColumnType& type, ChunkTable& to, int first, const ChunkTabl
 // stretch that stays inside a chunk on both sides.
 void CopyRange(const ColumnType& type, ChunkTable& toTable, int to, const ChunkTable& fromTable,
                int from, int n) {
-    constexpr int kChunk = Archetype::kChunkSize;
-    while (n > 0) {
-        const int stretch =
-            std::min({n, kChunk - (from & (kChunk - 1)), kChunk - (to & (kChunk - 1))});
-        std::memcpy(RowBytes(toTable, to, type.size), RowBytes(fromTable, from, type.size),
+    ForEachStretch(to, from, n, [&](int i, int stretch) {
+        std::memcpy(RowBytes(toTable, to + i, type.size), RowBytes(fromTable, from + i, type.size),
                     static_cast<std::size_t>(stretch) * type.size);
-        from += stretch;
-        to += stretch;
-        n -= stretch;
-    }
+    });
 }
 
 // Fills holes[i] with the value of row lasts[i], in order, as swap-removals do.
@@ -200,15 +193,12 @@ int MoveTail(const MovePlan& plan, int n, EntityDataList& slots) {
     }
     source.entities.numberOfItems -= n;
     // The moved entities' slots, reading their ids chunk by chunk.
-    for (int i = 0; i < n;) {
+    ForEachStretch(first, n, [&](int i, int stretch) {
         const int r = first + i;
-        const int stretch =
-            std::min(n - i, Archetype::kChunkSize - (r & (Archetype::kChunkSize - 1)));
         const std::int32_t* indices = target.entities.Indices(r >> Archetype::kChunkShift) +
                                       (r & (Archetype::kChunkSize - 1));
         SettleSlots(target, r, stretch, slots, [indices](int k) { return indices[k]; });
-        i += stretch;
-    }
+    });
     return first;
 }
 

@@ -4,7 +4,6 @@
 // whose insides they use.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -128,22 +127,25 @@ bool EntityCommandBuffer::AddToTail(Detail::OperationPool<T>& pool) {
     if (from + n != source->Count()) return false;
     // A row holds the id of a live entity, generation included: an operation whose id is the
     // row's is on that entity, alive and there, with no look at its slot.
-    for (int r = from, i = 0; i < n;) {
-        const int stretch =
-            std::min(n - i, Archetype::kChunkSize - (r & (Archetype::kChunkSize - 1)));
+    bool onTheRows = true;
+    Detail::ForEachStretch(from, n, [&](int i, int stretch) {
+        const int r = from + i;
         const int chunk = r >> Archetype::kChunkShift;
         const int at = r & (Archetype::kChunkSize - 1);
         const std::int32_t* indices = source->entities.Indices(chunk) + at;
         const std::int32_t* generations = source->entities.Generations(chunk) + at;
+        // After a first mismatch the rest is not looked at.
+        if (!onTheRows) return;
         for (int k = 0; k < stretch; ++k) {
             const Detail::RecordedOperation& operation = operations[i + k];
             if (operation.entity.idx != indices[k] ||
-                operation.entity.generationId != generations[k] || operation.removal != 0)
-                return false;
+                operation.entity.generationId != generations[k] || operation.removal != 0) {
+                onTheRows = false;
+                return;
+            }
         }
-        r += stretch;
-        i += stretch;
-    }
+    });
+    if (!onTheRows) return false;
     // Each of the last rows gains the type once, in row order: the whole batch is one move of
     // the archetype's end, and nothing else changes.
     Detail::MovePlan& plan = w.Edge(*source, pool.componentId);
@@ -166,16 +168,13 @@ bool EntityCommandBuffer::WriteSideBySide(Detail::OperationPool<T>& pool, Archet
     } else if constexpr (!std::is_empty_v<T>) {
         ECSChunkArray<T>& column =
             World::PoolAt<T>(target, target.ColumnOf(pool.componentId)).components;
-        const T* from = pool.values.data();
-        for (int r = first, left = pool.operations.numberOfItems; left > 0;) {
-            const int offset = r & (Archetype::kChunkSize - 1);
-            const int stretch = std::min(left, Archetype::kChunkSize - offset);
-            std::memcpy(column.Chunk(r >> Archetype::kChunkShift) + offset, from,
-                        static_cast<std::size_t>(stretch) * sizeof(T));
-            from += stretch;
-            r += stretch;
-            left -= stretch;
-        }
+        const T* values = pool.values.data();
+        Detail::ForEachStretch(first, pool.operations.numberOfItems, [&](int i, int stretch) {
+            const int r = first + i;
+            std::memcpy(
+                column.Chunk(r >> Archetype::kChunkShift) + (r & (Archetype::kChunkSize - 1)),
+                values + i, static_cast<std::size_t>(stretch) * sizeof(T));
+        });
     }
     return true;
 }
